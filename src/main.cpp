@@ -1,0 +1,4 @@
+// The game's entry: everything happens in GameMain.
+#include "shell/main_loop.h"
+
+int main() { return GameMain(); }

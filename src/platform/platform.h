@@ -1,0 +1,231 @@
+// Our own thin layer in place of the Windows game kit: the names and meanings the game code was
+// written against, over SDL2. This header is the only thing the game includes of the platform;
+// no game file includes SDL or ImGui directly.
+//
+// Strings passed in and out are UTF-8. Data files are Shift-JIS: convert at the file boundary
+// with SjisToUtf8 / Utf8ToSjis (text_codec.h).
+#pragma once
+
+#include <cstdint>
+
+// ---- Results and constants -------------------------------------------------------------------
+
+constexpr int DX_SCREEN_FRONT = -2;
+constexpr int DX_SCREEN_BACK = -3;
+
+constexpr int DX_BLENDMODE_NOBLEND = 0;
+constexpr int DX_BLENDMODE_ALPHA = 1;
+constexpr int DX_BLENDMODE_ADD = 2;
+constexpr int DX_BLENDMODE_SUB = 3;
+
+constexpr int DX_PLAYTYPE_NORMAL = 0; // blocks until the sound ends
+constexpr int DX_PLAYTYPE_BACK = 1;   // once, in the background
+constexpr int DX_PLAYTYPE_LOOP = 3;   // looping, in the background
+
+constexpr int DX_INPUT_PAD1 = 0x0001;     // pad 1 without keyboard mixing
+constexpr int DX_INPUT_KEY_PAD1 = 0x1001; // pad 1 with the keyboard mixed in
+
+// Pad state bits (GetJoypadInputState).
+constexpr int PAD_INPUT_DOWN = 0x00000001;
+constexpr int PAD_INPUT_LEFT = 0x00000002;
+constexpr int PAD_INPUT_RIGHT = 0x00000004;
+constexpr int PAD_INPUT_UP = 0x00000008;
+// Button n (1-based) of the pad is the bit 0x10 << (n - 1).
+constexpr int PAD_INPUT_1 = 0x00000010;
+
+// Keyboard: DirectInput key codes, the indices of the 256-byte key state.
+constexpr int KEY_INPUT_ESCAPE = 0x01;
+constexpr int KEY_INPUT_1 = 0x02;
+constexpr int KEY_INPUT_0 = 0x0B;
+constexpr int KEY_INPUT_MINUS = 0x0C;
+constexpr int KEY_INPUT_BACK = 0x0E;
+constexpr int KEY_INPUT_TAB = 0x0F;
+constexpr int KEY_INPUT_Q = 0x10;
+constexpr int KEY_INPUT_W = 0x11;
+constexpr int KEY_INPUT_E = 0x12;
+constexpr int KEY_INPUT_R = 0x13;
+constexpr int KEY_INPUT_T = 0x14;
+constexpr int KEY_INPUT_Y = 0x15;
+constexpr int KEY_INPUT_U = 0x16;
+constexpr int KEY_INPUT_I = 0x17;
+constexpr int KEY_INPUT_O = 0x18;
+constexpr int KEY_INPUT_P = 0x19;
+constexpr int KEY_INPUT_RETURN = 0x1C;
+constexpr int KEY_INPUT_LCONTROL = 0x1D;
+constexpr int KEY_INPUT_A = 0x1E;
+constexpr int KEY_INPUT_S = 0x1F;
+constexpr int KEY_INPUT_D = 0x20;
+constexpr int KEY_INPUT_F = 0x21;
+constexpr int KEY_INPUT_G = 0x22;
+constexpr int KEY_INPUT_H = 0x23;
+constexpr int KEY_INPUT_J = 0x24;
+constexpr int KEY_INPUT_K = 0x25;
+constexpr int KEY_INPUT_L = 0x26;
+constexpr int KEY_INPUT_LSHIFT = 0x2A;
+constexpr int KEY_INPUT_Z = 0x2C;
+constexpr int KEY_INPUT_X = 0x2D;
+constexpr int KEY_INPUT_C = 0x2E;
+constexpr int KEY_INPUT_V = 0x2F;
+constexpr int KEY_INPUT_B = 0x30;
+constexpr int KEY_INPUT_N = 0x31;
+constexpr int KEY_INPUT_M = 0x32;
+constexpr int KEY_INPUT_RSHIFT = 0x36;
+constexpr int KEY_INPUT_LALT = 0x38;
+constexpr int KEY_INPUT_SPACE = 0x39;
+constexpr int KEY_INPUT_F1 = 0x3B;
+constexpr int KEY_INPUT_F10 = 0x44;
+constexpr int KEY_INPUT_F11 = 0x57;
+constexpr int KEY_INPUT_F12 = 0x58;
+constexpr int KEY_INPUT_RCONTROL = 0x9D;
+constexpr int KEY_INPUT_RALT = 0xB8;
+constexpr int KEY_INPUT_HOME = 0xC7;
+constexpr int KEY_INPUT_UP = 0xC8;
+constexpr int KEY_INPUT_PGUP = 0xC9;
+constexpr int KEY_INPUT_LEFT = 0xCB;
+constexpr int KEY_INPUT_RIGHT = 0xCD;
+constexpr int KEY_INPUT_END = 0xCF;
+constexpr int KEY_INPUT_DOWN = 0xD0;
+constexpr int KEY_INPUT_PGDN = 0xD1;
+constexpr int KEY_INPUT_INSERT = 0xD2;
+constexpr int KEY_INPUT_DELETE = 0xD3;
+
+// ---- Window, start and end ---------------------------------------------------------------------
+
+int SetMainWindowText(const char* text);
+int SetOutApplicationLogValidFlag(int flag);
+// 1 (default 0): allow a second copy to start. Tests and the headless runner set it.
+int SetDoubleStartValidFlag(int flag);
+// 1 = window, 0 = full screen. Before DxLib_Init it only records the wish. After it, switches;
+// every image and font handle stays valid across the switch (SDL keeps them).
+int ChangeWindowMode(int windowed);
+// Size of the game screen (the back screen). 640x480, 512x352 or 1024x768; 0 ok, -1 refused.
+int SetGraphMode(int width, int height, int colorBits, int refreshRate = 60);
+// 0 ok, -1 failure (no display, or a second copy is already running).
+int DxLib_Init();
+int DxLib_End();
+// Runs the window's events (and the menu bar and dialogs). 0 go on, -1 the window was closed.
+int ProcessMessage();
+
+// ---- Drawing target and frame ------------------------------------------------------------------
+
+int SetDrawScreen(int screen);
+int ClearDrawScreen();
+int ScreenFlip();
+// Clip rectangle of later drawing (exclusive right and bottom).
+int SetDrawArea(int x1, int y1, int x2, int y2);
+
+// ---- Time and random numbers -------------------------------------------------------------------
+
+int GetNowCount();
+// Sleeps until GetNowCount() reaches target; spins only the last millisecond. With the stepped
+// clock the clock jumps to the target at once.
+void WaitUntilCount(int target);
+int SRand(int seed);
+// A random integer from 0 to max inclusive.
+int GetRand(int max);
+
+// ---- Colours, blending ---------------------------------------------------------------------------
+
+unsigned int GetColor(int red, int green, int blue);
+void GetColor2(unsigned int color, int* red, int* green, int* blue);
+int SetDrawBlendMode(int mode, int param);
+int SetDrawBright(int red, int green, int blue);
+// Which colour of pictures without an alpha channel is see-through. Default pure black.
+int SetTransColor(int red, int green, int blue);
+
+// ---- Images --------------------------------------------------------------------------------------
+
+// A picture file as one handle; -1 on failure. "\" is accepted as a path separator.
+int LoadGraph(const char* path);
+// Cuts a picture into allNum cells of xSize x ySize, xNum per row, row by row, into handles.
+// 0 ok; -1 on failure, and then every entry of handles is -1.
+int LoadDivGraph(const char* path, int allNum, int xNum, int yNum, int xSize, int ySize, int* handles);
+int DeleteGraph(int handle);
+int GetGraphSize(int handle, int* width, int* height);
+int DrawGraph(int x, int y, int handle, int transFlag);
+int DrawTurnGraph(int x, int y, int handle, int transFlag);
+int DrawExtendGraph(int x1, int y1, int x2, int y2, int handle, int transFlag);
+// Centre (x, y), scale, angle in radians (clockwise on screen, y down), turnFlag mirrors.
+int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int transFlag, int turnFlag = 0);
+// As DrawRotaGraph with a vertical flip as well.
+int DrawRotaGraphFlip(int x, int y, double scale, double angle, int handle, int transFlag, int turnX,
+                      int turnY);
+int DrawRotaGraphF(float x, float y, double scale, double angle, int handle, int transFlag, int turnFlag = 0);
+// The picture distorted onto four corners: top-left, top-right, bottom-right, bottom-left.
+int DrawModiGraph(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int handle, int transFlag);
+// A part (srcX, srcY, w, h) of a picture at (x, y).
+int DrawRectGraph(int x, int y, int srcX, int srcY, int w, int h, int handle, int transFlag, int turnFlag);
+
+// ---- Shapes ----------------------------------------------------------------------------------------
+
+// Right and bottom are exclusive.
+int DrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fillFlag);
+int DrawCircle(int x, int y, int r, unsigned int color, int fillFlag = 1);
+int DrawLine(int x1, int y1, int x2, int y2, unsigned int color, int thickness = 1);
+int DrawPixel(int x, int y, unsigned int color);
+
+// ---- Text ------------------------------------------------------------------------------------------
+
+// face: a font face name (UTF-8; "" = the default face). IPAGothic stands in for a missing face.
+// Returns a handle, or -1.
+int CreateFontToHandle(const char* face, int size, int thickness, int fontType = -1);
+int DeleteFontToHandle(int handle);
+int DrawString(int x, int y, const char* text, unsigned int color, unsigned int edgeColor = 0);
+int DrawStringToHandle(int x, int y, const char* text, unsigned int color, int fontHandle,
+                       unsigned int edgeColor = 0);
+// Width in pixels of the first byteLen bytes of text (-1 = all of it).
+int GetDrawStringWidth(const char* text, int byteLen);
+int GetDrawStringWidthToHandle(const char* text, int byteLen, int fontHandle);
+int GetFontSize(); // size of the default font
+int SetFontSize(int size);
+
+// ---- Sound -----------------------------------------------------------------------------------------
+
+// WAV, Ogg Vorbis or MP3; -1 on failure. Long files stream.
+int LoadSoundMem(const char* path);
+int DeleteSoundMem(int handle);
+int PlaySoundMem(int handle, int playType, int topPositionFlag = 1);
+int StopSoundMem(int handle);
+// 1 playing, 0 not, -1 bad handle.
+int CheckSoundMem(int handle);
+// volume 0..255 on the kit's logarithmic scale (255 full, 0 silent).
+int ChangeVolumeSoundMem(int volume, int handle);
+int InitSoundMem(); // stops and drops every sound handle
+
+// ---- Input -----------------------------------------------------------------------------------------
+
+// Raw state of all 256 keys by DirectInput code: 1 down, 0 up. 0 ok, -1 failure.
+int GetHitKeyStateAll(char* keyStates);
+int GetJoypadNum();
+int GetJoypadInputState(int inputType);
+
+// ---- Rectangles (Windows meanings: right and bottom exclusive) -------------------------------------
+
+struct RECT {
+    int32_t left, top, right, bottom;
+};
+int SetRect(RECT* rect, int left, int top, int right, int bottom);
+// The intersection into dst; 1 when it is not empty, else 0 and dst empty (all 0).
+int IntersectRect(RECT* dst, const RECT* a, const RECT* b);
+int OffsetRect(RECT* rect, int dx, int dy);
+int IsRectEmpty(const RECT* rect);
+
+// ---- Developer hooks: headless runs, tests and the runner ------------------------------------------
+
+// Stepped clock: GetNowCount only moves by PlatformAdvanceClock and WaitUntilCount.
+void PlatformUseSteppedClock(int on);
+void PlatformAdvanceClock(int ms);
+// Injected keyboard: when on, GetHitKeyStateAll reports exactly these key codes as down.
+void PlatformInjectKeys(int on);
+void PlatformSetInjectedKey(int keyCode, int down);
+void PlatformClearInjectedKeys();
+// Injected pad: count and state bits of pad 1.
+void PlatformInjectPad(int on, int padCount, int padState);
+// Back screen as 0xRRGGBB; out-of-range answers 0.
+uint32_t PlatformGetPixel(int x, int y);
+// Also reads the front screen when drawing goes there.
+int PlatformSaveScreenPng(const char* path);
+int PlatformScreenWidth();
+int PlatformScreenHeight();
+// 1 when the window is in window mode.
+int PlatformIsWindowMode();
