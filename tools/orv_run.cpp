@@ -1,2 +1,99 @@
-// Headless runner (placeholder until the runner is written).
-int main() { return 0; }
+// Headless runner: plays the real game in a game folder with a stepped clock and fed keys, then
+// prints one state line (and can save the back screen). A developer's tool, not part of the game.
+//
+//   orv-run --dir DIR [--frames N] [--keys FILE] [--shot FILE.png] [--stage N [--char K]]
+//
+// FILE has lines "FRAME KEY[+KEY...]": from that frame on exactly these keys are held (an empty
+// key list releases all). Key names: left right up down z x c s t enter space esc f11.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "runner_keys.h"
+#include "shell/main_loop.h"
+#include "shell/runner_support.h"
+
+namespace {
+
+int Fail(const char* message) {
+    std::fprintf(stderr, "orv-run: %s\n", message);
+    return 2;
+}
+
+bool ParseInt(const char* text, int* value) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || v < 0 || v > 100000000) return false;
+    *value = static_cast<int>(v);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string dir, keysFile, shot;
+    int frames = 600, stage = 0, character = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--dir" && hasValue) {
+            dir = argv[++i];
+        } else if (arg == "--frames" && hasValue) {
+            if (!ParseInt(argv[++i], &frames)) return Fail("--frames takes a whole number");
+        } else if (arg == "--keys" && hasValue) {
+            keysFile = argv[++i];
+        } else if (arg == "--shot" && hasValue) {
+            shot = argv[++i];
+        } else if (arg == "--stage" && hasValue) {
+            if (!ParseInt(argv[++i], &stage) || stage < 1 || stage > 40) return Fail("--stage takes 1 to 40");
+        } else if (arg == "--char" && hasValue) {
+            if (!ParseInt(argv[++i], &character) || character < 1 || character > 10)
+                return Fail("--char takes 1 to 10");
+        } else {
+            return Fail("usage: orv-run --dir DIR [--frames N] [--keys FILE] [--shot FILE.png] [--stage N [--char K]]");
+        }
+    }
+    if (dir.empty()) return Fail("--dir DIR is required");
+
+    std::vector<KeyChange> changes;
+    if (!keysFile.empty()) {
+        std::ifstream in(keysFile);
+        if (!in) return Fail("cannot open the keys file");
+        std::string error;
+        if (!ParseKeyScript(in, &changes, &error)) return Fail(error.c_str());
+    }
+    if (!shot.empty() && shot[0] != '/') {
+        char cwd[4096];
+        if (getcwd(cwd, sizeof cwd)) shot = std::string(cwd) + "/" + shot;
+    }
+    if (chdir(dir.c_str()) != 0) return Fail("cannot enter the game folder");
+
+    SetDoubleStartValidFlag(1);
+    PlatformUseSteppedClock(1);
+    PlatformInjectKeys(1);
+    if (StartUp() != 0) return Fail("the platform could not be started");
+    if (stage > 0 && EnterStageDirectly(stage, character - 1) != 0) {
+        ShutDown();
+        return Fail("entering a stage directly is not available yet");
+    }
+
+    size_t next = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        while (next < changes.size() && changes[next].frame <= frame) {
+            ApplyKeyChange(changes[next]);
+            ++next;
+        }
+        if (RunFrame() != 0) break;
+    }
+    if (!shot.empty() && PlatformSaveScreenPng(shot.c_str()) != 0) std::fprintf(stderr, "orv-run: could not save the shot\n");
+    std::printf("%s\n", FormatRunnerState().c_str());
+    ShutDown();
+    return 0;
+}

@@ -3,3 +3,13 @@
 
 // The whole program: 0 after an orderly end, -1 when the platform cannot be started.
 int GameMain();
+
+// The pieces of GameMain, for the headless runner and the tests.
+// Start-up up to the first frame: 0, or -1 when the platform cannot be started.
+int StartUp();
+// One main-loop iteration with its five checks first: 0 to go on, 1 when the loop ends.
+int RunFrame();
+void ShutDown();
+
+// Frames last at least this long.
+constexpr int FrameMilliseconds = 17;

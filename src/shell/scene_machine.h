@@ -1,0 +1,23 @@
+// The F11 window / full-screen switch and what it reloads, as replaceable calls so that the order
+// can be checked.
+#pragma once
+
+struct ScreenSwitchCalls {
+    void (*ReadConfig)();
+    void (*CreateFonts)();
+    void (*LoadImages)();
+    void (*LoadStage)(int stageNo);
+    void (*LoadChar)(int character, int stageNo);
+    void (*ChangeWindowMode)(int windowed);
+    void (*SetGraphMode)(int width, int height);
+    void (*RemoveMenu)();
+    void (*InstallMenu)();
+};
+
+extern ScreenSwitchCalls ScreenSwitch;
+// The calls the game makes; tests swap ScreenSwitch and restore it from here.
+ScreenSwitchCalls DefaultScreenSwitchCalls();
+
+void SwitchScreenMode();
+// Reads the current stage's file and its characters' files, as a stage entry does.
+void LoadStageAndCharFiles(int stageNo);
