@@ -1,0 +1,8 @@
+#include "world/map_codes.h"
+
+MapCodeGrid MapCodes = {};
+
+int32_t MapCodeAt(int row, int col) {
+    if (row < 0 || col < 0 || row >= MapMaxCellRows || col >= MapMaxCellCols) return MapNone;
+    return MapCodes[row / MapScreenCells][col / MapScreenCells][row % MapScreenCells][col % MapScreenCells];
+}
