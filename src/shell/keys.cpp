@@ -44,7 +44,7 @@ void FoldJoypad() {
 
 int CurrentActionMode() {
     const int index = Player.CharIndex;
-    if (index < 0 || index >= static_cast<int>(std::size(Characters))) return 0;
+    if (index < 0 || index >= CharacterCount) return 0;
     return Characters[index].ActionMode;
 }
 
