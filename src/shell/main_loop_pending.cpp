@@ -3,6 +3,8 @@
 #include "shell/runner_support.h"
 
 int StartUp() { return -1; }
+int StartPlatform() { return -1; }
+void LoadGameData() {}
 int RunFrame() { return 1; }
 void ShutDown() {}
 int GameMain() { return -1; }
