@@ -43,7 +43,7 @@ void LoadGameData() {
     LoadSounds();
     DrawLoadingText(100, "完了！");
 
-    SetMainWindowText(GameConfig.StringMainwindow.c_str());
+    SetMainWindowText(GameConfig.StringMainwindow);
     SetDrawScreen(DX_SCREEN_BACK);
     if (Options.ScreenMode == 0) ShowMenuBar(1);
 }
