@@ -1,0 +1,114 @@
+// The player actor: one global CPlayer (Player, built with the other pools in world/actors.cpp).
+// Its shots and grenade are members, so the player's whole state is one record.
+#pragma once
+
+#include "shell/char_file.h" // ActionSlotCount: the character record fixes the slot count
+#include "world/actors.h"
+
+#include <cstdint>
+
+constexpr int PlayerShotCount = 41;
+constexpr int AfterImageCount = 8;
+constexpr int SplashCount = 3;
+constexpr int TrailLength = 16;
+
+struct AfterImage {
+    int32_t State; // 0 empty, 1 shown; entry 0: the trail's phase (1 growing, 2 shrinking, 0 over)
+    double X;
+    double Y;
+    int32_t Flip;
+    int32_t Pose;
+};
+
+struct WaterSplash {
+    int32_t Active;
+    uint8_t Kind; // 0 at the water's top, 1 at its bottom
+    int32_t X;
+    int32_t Y;
+    int32_t Timer;
+};
+
+struct TrailPoint {
+    int32_t Moved;
+    double X;
+    double Y;
+    int32_t Facing;
+};
+
+class CPlayer : public CActor {
+  public:
+    // One shot, hit area or option companion; Hp holds its ProjectileType.
+    class CFireball : public CActor {
+      public:
+        int32_t Active;
+        int32_t Dir;
+        int32_t Age;
+        int32_t Slot;
+        int32_t Mode;
+        int32_t IsClone;
+        int32_t Work[3];
+        double WorkD[3];
+    };
+
+    // Hp holds the grenade gear's ammunition.
+    class CGrenade : public CActor {
+      public:
+        int32_t Active;
+        int32_t Dir;
+        int32_t Timer;
+        int32_t Bounces;
+        int32_t BlastRadius;
+        int32_t Type;
+    };
+
+    int32_t CharIndex;
+    int32_t Facing;
+    int32_t JumpHeight;
+    int32_t JumpTime;
+    int32_t RunCounter;
+    int32_t ActionTime;
+    int32_t HurtTime;
+    int32_t StarTime;
+    int32_t SlideTimer;
+    int32_t KnockbackTimer;
+    int32_t MotionState;
+    int32_t Airborne;
+    int32_t Jumping;
+    int32_t Invincible;
+    int32_t FloorPush;
+    int32_t PipeState;
+    int32_t PipeCounter;
+    int32_t WaterState;
+    int32_t Climbing;
+    int32_t CartState;
+    int32_t MidairJumps;
+    int32_t DeathCause;
+    int32_t SlotState[ActionSlotCount];
+    int32_t Gear[ActionSlotCount];
+    int32_t StarActive;
+    int32_t CanStomp;
+    int32_t HasPermanentItem1;
+    int32_t HasPermanentItem2;
+    int32_t OptionCount;
+    int32_t Keys[3];
+    int32_t Gauge[ActionSlotCount];
+    int32_t SlotUseTime[ActionSlotCount];
+    int32_t Control;
+    int32_t SelectedGear;
+    AfterImage AfterImages[AfterImageCount];
+    int32_t SplashKind;
+    CFireball Shots[PlayerShotCount];
+    CGrenade Grenade;
+    uint8_t SplashSoundOn;
+    WaterSplash Splashes[SplashCount];
+    TrailPoint History[TrailLength];
+
+    // The player collides with more than the generic actor: guard cells and solid map objects.
+    int32_t CanMoveLeft(int32_t n) override;
+    int32_t CanMoveRight(int32_t n) override;
+    int32_t CanMoveUp(int32_t n) override;
+    int32_t CanMoveDown(int32_t n) override;
+
+    // One camera step by the stage's scroll mode (world/camera.cpp).
+    void UpdateCamera();
+};

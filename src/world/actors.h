@@ -1,0 +1,126 @@
+// The actor class family and the four fixed pools every actor of a stage lives in.
+//
+// The classes are plain records: public fields, no constructors that set anything (the pools
+// have static storage, so every field starts at zero), and the four movement probes as the only
+// virtual operations. A slot is free while its Active is 0.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <cstdint>
+
+// One cell of a sprite: an image number of the category's sheet (for a few categories a radius
+// or a text number) and the world position of the cell's top-left corner.
+struct SpriteCell {
+    int32_t Image;
+    double X;
+    double Y;
+};
+
+constexpr int SpriteCellMax = 9;
+
+// Hit-rectangle offset order inside HitOffset.
+enum HitSide : int {
+    HitLeft = 0,
+    HitRight = 1,
+    HitTop = 2,
+    HitBottom = 3,
+};
+
+class CActor {
+  public:
+    int32_t HitOffset[4]; // left, right, top, bottom, from the truncated position
+    int32_t Hp;
+    double X;
+    double Y;
+    double VX;
+    double VY;
+
+    // Distance n in whole pixels; 1 when the hit rectangle moved by n is free, 0 when blocked.
+    // The horizontal probes may lift the actor onto a slope or a step and then answer 1.
+    virtual int32_t CanMoveLeft(int32_t n);
+    virtual int32_t CanMoveRight(int32_t n);
+    virtual int32_t CanMoveUp(int32_t n);
+    virtual int32_t CanMoveDown(int32_t n);
+
+    // Places the actor so that its hit rectangle's bottom edge lies at y.
+    void SetBottom(int32_t y);
+    RECT HitRect() const;
+    void GetHitRect(RECT* rect) const;
+    // Argument order left, right, top, bottom (not the order of a rectangle).
+    void SetHitRect(int32_t left, int32_t right, int32_t top, int32_t bottom);
+
+    bool IsInWater() const;
+    // 1 moved by the whole amount, 0 blocked (after creeping as close as whole pixels allow).
+    int32_t MoveDown(double amount);
+    int32_t MoveUp(double amount);
+    int32_t MoveRight(double amount);
+    int32_t MoveLeft(double amount);
+};
+
+class CMovableObject : public CActor {
+  public:
+    double Angle;
+    double Rotation;
+    double AuxX;
+    double AuxY;
+    int32_t Alpha; // 0 drawn without blending, else the alpha 0..255
+    int32_t Dir;   // 0 left (or up), 1 right (or down)
+    int32_t Kind;
+    int32_t Active;
+    int32_t Alive;
+    int32_t State;
+    int32_t SubState;
+    int32_t Age;
+    int32_t Timer;
+    int32_t FallTime;
+    int32_t AttackTime;
+    int32_t DeathMode; // 0 alive, -1 knocked off, -2 kicked, >= 0 after a stomp: the Age it happened
+    int32_t Cooldown;
+    int32_t HomeRow; // the map cell it came from; -1 when another actor made it
+    int32_t HomeCol;
+    int32_t Work[3];
+    double WorkD[3];
+    int32_t HopDir;       // 2 left, 3 right
+    int32_t DrawLayer;    // 1..9, 0 not drawn
+    int32_t DrawCategory; // a DrawCategory value
+    int32_t CellCount;    // 0..9
+    SpriteCell SpriteCells[SpriteCellMax];
+};
+
+class CEnemy : public CMovableObject {
+  public:
+    int32_t HopTimer;
+    int32_t HopTime;
+    double HopSpeed;
+    double HomeX;
+    double HomeY;
+};
+
+constexpr int EnemyPoolSize = 50;
+constexpr int EnemyShotPoolSize = 100;
+constexpr int MapObjectPoolSize = 200;
+constexpr int BossKindFirst = 1001;
+constexpr int BossKindLast = 1010;
+
+class CPlayer;
+extern CPlayer Player;
+extern CEnemy Enemies[EnemyPoolSize];
+extern CMovableObject EnemyShots[EnemyShotPoolSize];
+extern CMovableObject MapObjects[MapObjectPoolSize];
+
+inline bool IsBossKind(int32_t kind) {
+    return kind >= BossKindFirst && kind <= BossKindLast;
+}
+
+// The lowest free slot of a pool, or -1 when every slot is taken (the creation is then dropped).
+int FindFreeEnemySlot();
+int FindFreeEnemyShotSlot();
+int FindFreeMapObjectSlot();
+
+// Frees every slot of the three slotted pools (stage start).
+void ClearActorPools();
+
+// A double position truncated toward zero, saturated to the int range (positions far outside the
+// world must not wrap around into it).
+int32_t TruncToInt(double v);
