@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "shell/stage_file.h"
+#include "shell/data_reader.h"
 
 constexpr int CharacterCount = 10;
 // Slots of the by-slot arrays: 0 the normal action, 4..6 items 1 to 3 (1..3 have no key).
@@ -11,7 +11,7 @@ constexpr int ActionSlotCount = 7;
 
 struct CharacterInfo {
     int32_t InitialHP = 0;
-    char CharName[Utf8Room(128)] = "";
+    char CharName[TextBytes(128)] = "";
     int32_t Playable = 0;
     double RunningSpeedMax = 0;
     double WalkingSpeedMax = 0;

@@ -4,9 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// Texts are kept in UTF-8 inside the game; their limits are Shift-JIS bytes as the files measure
-// them. A field holding at most n-1 Shift-JIS bytes needs room for three UTF-8 bytes per byte.
-constexpr size_t Utf8Room(size_t sjisBytes) { return (sjisBytes - 1) * 3 + 1; }
+#include "shell/data_reader.h"
+
 
 constexpr int StageCount = 40;
 constexpr int DokanCount = 4;
@@ -23,10 +22,12 @@ struct DokanDestination {
 
 // One signboard message.
 struct Hitokoto {
-    char Name[Utf8Room(64)] = "テスト";
-    char Line[HitokotoLines][Utf8Room(64)] = {"テスト", "テスト", "テスト", "テスト"};
+    char Name[TextBytes(64)] = "テスト";
+    char Line[HitokotoLines][TextBytes(64)] = {"テスト", "テスト", "テスト", "テスト"};
 };
 
+// Texts are UTF-8; each field holds what its Shift-JIS budget (the number inside TextBytes,
+// terminator included) allows.
 struct StageInfo {
     int32_t TimeMax = 300; // seconds, 0 none
     unsigned int BackgroundColor = 0;
@@ -55,15 +56,15 @@ struct StageInfo {
     int32_t FilenameItem = -1;
     int32_t FilenameObject = -1;
     int32_t DrawWater = 2; // 0 not drawn, 1 opaque, 2 translucent
-    char StringTime[Utf8Room(32)] = "TIME :";
-    char StringScore[Utf8Room(32)] = "SCORE :";
-    char StringHighscore[Utf8Room(32)] = "HIGHSCORE :";
-    char StringBlockoin[Utf8Room(32)] = "Block⇔Coin :";
+    char StringTime[TextBytes(32)] = "TIME :";
+    char StringScore[TextBytes(32)] = "SCORE :";
+    char StringHighscore[TextBytes(32)] = "HIGHSCORE :";
+    char StringBlockoin[TextBytes(32)] = "Block⇔Coin :";
     int32_t DisplayRedcoins = 0;
-    char StringHp[Utf8Room(32)] = "HP :";
+    char StringHp[TextBytes(32)] = "HP :";
     int32_t PointHp[2] = {180, 5};
-    char StringStagetitle[Utf8Room(128)] = "";
-    char IntroComment[IntroCommentLines][Utf8Room(128)] = {"テスト", "テスト", "テスト", "テスト"};
+    char StringStagetitle[TextBytes(128)] = "";
+    char IntroComment[IntroCommentLines][TextBytes(128)] = {"テスト", "テスト", "テスト", "テスト"};
     int32_t FilenameIntro = -1;
     int32_t BgmIntro = -1;
 };
