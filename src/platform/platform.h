@@ -181,8 +181,9 @@ int SetFontSize(int size);
 
 // ---- Sound -----------------------------------------------------------------------------------------
 
-// WAV, Ogg Vorbis or MP3; -1 on failure. Long files stream.
-int LoadSoundMem(const char* path);
+// WAV, Ogg Vorbis or MP3; -1 on failure. Long files stream. The copy count and group of the kit's
+// call are accepted and ignored: every handle can sound while others do.
+int LoadSoundMem(const char* path, int bufferNum = 3, int unionHandle = -1);
 int DeleteSoundMem(int handle);
 int PlaySoundMem(int handle, int playType, int topPositionFlag = 1);
 int StopSoundMem(int handle);
@@ -225,7 +226,15 @@ void PlatformInjectPad(int on, int padCount, int padState);
 uint32_t PlatformGetPixel(int x, int y);
 // Also reads the front screen when drawing goes there.
 int PlatformSaveScreenPng(const char* path);
+// The whole screen that PlatformGetPixel reads, row by row, into PlatformScreenWidth() *
+// PlatformScreenHeight() values of 0xRRGGBB. 0 ok, -1 failure.
+int PlatformReadScreen(uint32_t* pixels);
 int PlatformScreenWidth();
 int PlatformScreenHeight();
 // 1 when the window is in window mode.
 int PlatformIsWindowMode();
+// A path as a data file wrote it ("\" or "/" as separator, letter case as on Windows, where it
+// does not matter) to the path of the file that exists here; unchanged when nothing matches.
+// The loaders of the platform use it; game code may for its own files. The result is valid until
+// the next call.
+const char* PlatformResolvePath(const char* path);

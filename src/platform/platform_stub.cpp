@@ -84,7 +84,7 @@ int GetDrawStringWidth(const char* text, int byteLen) {
 int GetDrawStringWidthToHandle(const char* text, int byteLen, int) { return GetDrawStringWidth(text, byteLen); }
 int GetFontSize() { return 16; }
 int SetFontSize(int) { return 0; }
-int LoadSoundMem(const char*) { return -1; }
+int LoadSoundMem(const char*, int, int) { return -1; }
 int DeleteSoundMem(int) { return 0; }
 int PlaySoundMem(int, int, int) { return 0; }
 int StopSoundMem(int) { return 0; }
@@ -135,3 +135,5 @@ std::string SjisToUtf8(const std::string& s) { return s; }
 std::string Utf8ToSjis(const std::string& s) { return s; }
 int SjisByteLength(const std::string& s) { return (int)s.size(); }
 std::string SjisTruncate(const std::string& s, size_t maxBytes) { return s.substr(0, maxBytes); }
+int PlatformReadScreen(uint32_t*) { return -1; }
+const char* PlatformResolvePath(const char* path) { return path; }
