@@ -1,0 +1,188 @@
+// The player's four movement probes. The generic movers call them through the virtual table, so
+// the player walks with the same movers as every actor but collides with more: guard cells are
+// solid for it, lifts and the other solid map objects stop it, and a landing on a block puts its
+// feet exactly on the block's top.
+#include "player/player.h"
+
+#include "world/cells.h"
+
+namespace {
+
+// Lifts, the crusher and the rail cart: free-moving map objects of kinds 100..999.
+bool HitsSolidMapObject(const RECT& r) {
+    for (const CMovableObject& o : MapObjects) {
+        if (o.Active != 1 || o.Kind < 100 || o.Kind > 999) continue;
+        RECT box = o.HitRect();
+        RECT cut;
+        if (IntersectRect(&cut, &r, &box)) return true;
+    }
+    return false;
+}
+
+bool IsStepBlocker(int32_t code, int32_t risingSlope) {
+    return code == CellSolid || code == CellGuard || code == risingSlope;
+}
+
+} // namespace
+
+int32_t CPlayer::CanMoveRight(int32_t n) {
+    RECT r = HitRect();
+    r.left += n;
+    r.right += n;
+    const int32_t cR = RightEdgeColumn(r.right);
+    const int32_t rT = PixelToCell(r.top);
+    const int32_t rB = PixelToCell(r.bottom - 1);
+    const int32_t head = GetCell(rT, cR);
+    const int32_t foot = GetCell(rB, cR);
+
+    // A block at foot level can be stepped onto only from the top of a slope rising into it, and
+    // only when nothing sits on the block.
+    auto stepUp = [&]() -> int32_t {
+        if (rB - 1 < 0) return 0;
+        int32_t under = GetCell(PixelToCell(r.bottom), PixelToCell(r.right - n));
+        if (under == CellSlopeUp && !IsStepBlocker(GetCell(rB - 1, cR), CellSlopeDown)) {
+            SnapToSurface(r, rB, cR, 0, *this);
+            return 1;
+        }
+        return 0;
+    };
+
+    if (head == CellSolid) return 0;
+    if (foot == CellSolid) return stepUp();
+
+    if (head == CellSlopeUp) {
+        if (rT * CellSize + 37 < r.bottom) return 0;
+        if (BelowSlopeSurface(r, rT, cR, 1.0)) {
+            SnapToSurface(r, rT, cR, 1.0, *this);
+            return 1;
+        }
+    }
+    if (foot == CellSlopeUp && BelowSlopeSurface(r, rB, cR, 1.0)) {
+        SnapToSurface(r, rB, cR, 1.0, *this);
+        return 1;
+    }
+    if (head == CellSlopeDown) {
+        if (HitsSlopeHighEdge(r, rT, cR, -1.0)) return 0;
+        if (BelowSlopeSurface(r, rT, cR, -1.0)) {
+            SnapToSurface(r, rT, cR, -1.0, *this);
+            return 1;
+        }
+    }
+    if (foot == CellSlopeDown) {
+        if (HitsSlopeHighEdge(r, rB, cR, -1.0)) return 0;
+        if (BelowSlopeSurface(r, rB, cR, -1.0)) {
+            SnapToSurface(r, rB, cR, -1.0, *this);
+            return 1;
+        }
+    }
+
+    if (head == CellGuard) return 0;
+    if (foot == CellGuard) return stepUp();
+    if (HitsSolidMapObject(r)) return 0;
+    return 1;
+}
+
+int32_t CPlayer::CanMoveLeft(int32_t n) {
+    RECT r = HitRect();
+    r.left -= n;
+    r.right -= n;
+    const int32_t cL = LeftEdgeColumn(r.left);
+    // Nothing beyond the stage's left end blocks here; the update holds the player inside.
+    if (cL < 0) return 1;
+    const int32_t rT = PixelToCell(r.top);
+    const int32_t rB = PixelToCell(r.bottom - 1);
+    const int32_t head = GetCell(rT, cL);
+    const int32_t foot = GetCell(rB, cL);
+
+    auto stepUp = [&]() -> int32_t {
+        if (rB - 1 < 0) return 0;
+        int32_t under = GetCell(PixelToCell(r.bottom), PixelToCell(r.left + n));
+        if (under == CellSlopeDown && !IsStepBlocker(GetCell(rB - 1, cL), CellSlopeUp)) {
+            SnapToSurface(r, rB, cL, 0, *this);
+            return 1;
+        }
+        return 0;
+    };
+
+    if (head == CellSolid) return 0;
+    if (foot == CellSolid) return stepUp();
+
+    if (head == CellSlopeUp) {
+        if (HitsSlopeHighEdge(r, rT, cL, 1.0)) return 0;
+        if (BelowSlopeSurface(r, rT, cL, 1.0)) {
+            SnapToSurface(r, rT, cL, 1.0, *this);
+            return 1;
+        }
+    }
+    if (foot == CellSlopeUp) {
+        if (HitsSlopeHighEdge(r, rB, cL, 1.0)) return 0;
+        if (BelowSlopeSurface(r, rB, cL, 1.0)) {
+            SnapToSurface(r, rB, cL, 1.0, *this);
+            return 1;
+        }
+    }
+    if (head == CellSlopeDown) {
+        if (rT * CellSize + 37 < r.bottom) return 0;
+        if (BelowSlopeSurface(r, rT, cL, -1.0)) {
+            SnapToSurface(r, rT, cL, -1.0, *this);
+            return 1;
+        }
+    }
+    if (foot == CellSlopeDown && BelowSlopeSurface(r, rB, cL, -1.0)) {
+        SnapToSurface(r, rB, cL, -1.0, *this);
+        return 1;
+    }
+
+    if (head == CellGuard) return 0;
+    if (foot == CellGuard) return stepUp();
+    if (HitsSolidMapObject(r)) return 0;
+    return 1;
+}
+
+int32_t CPlayer::CanMoveUp(int32_t n) {
+    RECT r = HitRect();
+    r.top -= n;
+    r.bottom -= n;
+    const int32_t rT = PixelToCell(r.top);
+    const int32_t cols[2] = {LeftEdgeColumn(r.left), RightEdgeColumn(r.right)};
+    for (int32_t c : cols)
+        if (GetCell(rT, c) == CellSolid && HitsTile(r, rT, c)) return 0;
+    for (int32_t c : cols)
+        if (GetCell(rT, c) == CellSlopeUp && BelowSlopeSurface(r, rT, c, 1.0)) return 0;
+    for (int32_t c : cols)
+        if (GetCell(rT, c) == CellSlopeDown && BelowSlopeSurface(r, rT, c, -1.0)) return 0;
+    for (int32_t c : cols)
+        if (GetCell(rT, c) == CellGuard && HitsTile(r, rT, c)) return 0;
+    if (HitsSolidMapObject(r)) return 0;
+    return 1;
+}
+
+int32_t CPlayer::CanMoveDown(int32_t n) {
+    RECT r = HitRect();
+    OffsetRect(&r, 0, n);
+    const int32_t rB = PixelToCell(r.bottom);
+    const int32_t cols[2] = {LeftEdgeColumn(r.left), RightEdgeColumn(r.right)};
+    for (int32_t c : cols) {
+        if (GetCell(rB, c) == CellSolid && HitsTile(r, rB, c)) {
+            SnapToSurface(r, rB, c, 0, *this);
+            return 0;
+        }
+    }
+    for (int32_t c : cols) {
+        int32_t code = GetCell(rB, c);
+        if ((code == CellPlatform || code == CellLadderTop) && HitsPlatformTop(r, rB, c, n)) return 0;
+    }
+    for (int32_t c : cols) {
+        int32_t code = GetCell(rB, c);
+        if (code == CellSlopeUp && BelowSlopeSurface(r, rB, c, 1.0)) return 0;
+        if (code == CellSlopeDown && BelowSlopeSurface(r, rB, c, -1.0)) return 0;
+    }
+    for (int32_t c : cols) {
+        if (GetCell(rB, c) == CellGuard && HitsTile(r, rB, c)) {
+            SnapToSurface(r, rB, c, 0, *this);
+            return 0;
+        }
+    }
+    if (HitsSolidMapObject(r)) return 0;
+    return 1;
+}
