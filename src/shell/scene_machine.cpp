@@ -106,6 +106,8 @@ void DrawScene() {
     if (Options.DisplayFps == 1) DrawFps();
 }
 
+double FpsFigureShown() { return FpsFigure; }
+
 void DrawFps() {
     if (FpsCall == 0) FpsStart = GetNowCount();
     if (FpsCall == 49) {

@@ -19,5 +19,7 @@ extern ScreenSwitchCalls ScreenSwitch;
 ScreenSwitchCalls DefaultScreenSwitchCalls();
 
 void SwitchScreenMode();
+// The figure the FPS display shows (0.0 until its first 50-frame cycle ended).
+double FpsFigureShown();
 // Reads the current stage's file and its characters' files, as a stage entry does.
 void LoadStageAndCharFiles(int stageNo);
