@@ -1,5 +1,14 @@
 #include "shell/defaults.h"
 
+#include "platform/platform.h"
+#include "shell/boss_file.h"
+#include "shell/char_file.h"
+#include "shell/config_file.h"
+#include "shell/option_file.h"
+#include "shell/stage_file.h"
+
+#include <cstdio>
+
 unsigned int ColorWhite;
 unsigned int ColorCyan;
 unsigned int ColorRed;
@@ -7,6 +16,33 @@ unsigned int ColorOrange;
 unsigned int ColorBlack;
 unsigned int ColorYellow;
 
-void MakeColors() {}
-void SetGameDefaults() {}
-void LoadConfigFiles() {}
+void MakeColors() {
+    ColorWhite = GetColor(255, 255, 255);
+    ColorCyan = GetColor(0, 255, 255);
+    ColorRed = GetColor(255, 0, 0);
+    ColorOrange = GetColor(255, 170, 0);
+    ColorBlack = GetColor(0, 0, 0);
+    ColorYellow = GetColor(255, 255, 0);
+}
+
+void SetGameDefaults() {
+    if (GameConfig.FilenameEnding >= 0) DeleteGraph(GameConfig.FilenameEnding);
+    // Folders, colours, captions, the stage lists and every other field of the configuration.
+    SetConfigDefaults();
+    GameConfig.FilenameEnding = LoadGraph(DefaultEndingPicture);
+    // Both sound switches are on among the option defaults.
+    SetOptionDefaults();
+    SetStageDefaults();
+    SetCharacterDefaults();
+    SetBossDefaults();
+}
+
+void LoadConfigFiles() {
+    ReadConfigFile("config_option.txt", 2);
+    ReadConfigFile("config.txt", 0);
+    for (int b = 0; b < BossCount; ++b) {
+        char name[24];
+        std::snprintf(name, sizeof name, "/boss_p%d.txt", b + 1);
+        LoadBossFile(name, b);
+    }
+}

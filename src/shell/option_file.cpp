@@ -1,20 +1,181 @@
 #include "shell/option_file.h"
 
-OptionsRecord Options;
+#include "platform/platform.h"
+#include "shell/data_reader.h"
+#include "shell/game_state.h"
 
-void SetOptionDefaults() {}
-int ParseOptionLine(char*) {
+#include <cstring>
+#include <string>
+#include <vector>
+
+OptionsRecord Options;
+int OptionRewriteFailAfter = -1;
+
+namespace {
+
+constexpr const char* PadLetters[PadButtonCount] = {"Z", "X", "C", "S", "T"};
+
+int Clamp100(int v) {
+    return v < 0 ? 0 : (v > 100 ? 100 : v);
+}
+
+void PadKey(int i, char* key, size_t size) {
+    std::snprintf(key, size, "[JOYPAD %s KEY]", PadLetters[i]);
+}
+
+// The line a known key is written as, with eol as its line end; empty when line holds no known key.
+std::string FormatKnownLine(const char* line, const char* eol) {
+    char text[64];
+    text[0] = '\0';
+    if (MatchKey(line, "[SCREEN MODE]")) {
+        std::snprintf(text, sizeof text, "[SCREEN MODE] = %d", Options.ScreenMode);
+    } else {
+        for (int i = 0; i < PadButtonCount && text[0] == '\0'; ++i) {
+            char key[32];
+            PadKey(i, key, sizeof key);
+            if (MatchKeyN(line, key, 14))
+                std::snprintf(text, sizeof text, "%s = %d", key, PadMaskToButton(Options.PadButton[i]));
+        }
+        if (text[0] != '\0') {
+        } else if (MatchKey(line, "[VOLUME BGM]")) {
+            std::snprintf(text, sizeof text, "[VOLUME BGM] = %d", Options.VolumeBgm);
+        } else if (MatchKey(line, "[VOLUME SE]")) {
+            std::snprintf(text, sizeof text, "[VOLUME SE] = %d", Options.VolumeSe);
+        } else if (MatchKey(line, "[USE BACKGROUND MUSIC]")) {
+            std::snprintf(text, sizeof text, "[USE BACKGROUND MUSIC] = %d", Options.UseBackgroundMusic);
+        } else if (MatchKey(line, "[DISPLAY FPS]")) {
+            std::snprintf(text, sizeof text, "[DISPLAY FPS] = %d", Options.DisplayFps);
+        }
+    }
+    if (text[0] == '\0') return {};
+    return std::string(text) + eol;
+}
+
+// The raw pieces of the file as the reader sees them (at most 255 characters, a CRLF counting as
+// the one line feed text mode makes of it), but with their bytes untouched so that every line the
+// rewrite does not know goes back exactly as it was.
+void SplitRawPieces(const std::string& raw, std::vector<std::string>& pieces) {
+    size_t pos = 0;
+    while (pos < raw.size()) {
+        size_t end = pos;
+        size_t chars = 0;
+        while (end < raw.size() && chars < DataLineMax) {
+            bool crlf = raw[end] == '\r' && end + 1 < raw.size() && raw[end + 1] == '\n';
+            end += crlf ? 2 : 1;
+            ++chars;
+            if (crlf || raw[end - 1] == '\n') break;
+        }
+        pieces.emplace_back(raw, pos, end - pos);
+        pos = end;
+    }
+}
+
+bool ReadRaw(const char* path, std::string& raw) {
+    FILE* f = std::fopen(path, "rb");
+    if (f == nullptr) return false;
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) raw.append(buffer, got);
+    bool ok = std::ferror(f) == 0;
+    std::fclose(f);
+    return ok;
+}
+
+} // namespace
+
+int PadMaskToButton(int mask) {
+    for (int n = 1; n <= 10; ++n)
+        if (mask == (16 << (n - 1))) return n;
     return 0;
 }
-int SaveOptionFile(const char*) {
-    return -1;
+
+int PadButtonToMask(int button) {
+    return (button >= 2 && button <= 10) ? (16 << (button - 1)) : 16;
 }
-int FormatOptionLine(const char*, FILE*) {
+
+void SetOptionDefaults() {
+    Options = OptionsRecord{};
+}
+
+int ParseOptionLine(char* line) {
+    int v;
+    if (MatchKey(line, "[SCREEN MODE]") && ReadIntValue(line, &v)) {
+        Options.ScreenMode = v;
+        // The menu bar is still hidden while the options are read, and the start-up shows it only in
+        // window mode, so full screen needs only the switch itself.
+        if (v == 1) ChangeWindowMode(0);
+    }
+    for (int i = 0; i < PadButtonCount; ++i) {
+        char key[32];
+        PadKey(i, key, sizeof key);
+        if (MatchKeyN(line, key, 14) && ReadIntValue(line, &v)) Options.PadButton[i] = PadButtonToMask(v);
+    }
+    if (MatchKey(line, "[VOLUME BGM]") && ReadIntValue(line, &v)) Options.VolumeBgm = Clamp100(v);
+    if (MatchKey(line, "[VOLUME SE]") && ReadIntValue(line, &v)) Options.VolumeSe = Clamp100(v);
+    if (MatchKey(line, "[USE BACKGROUND MUSIC]") && ReadIntValue(line, &v))
+        Options.UseBackgroundMusic = v != 0;
+    if (MatchKey(line, "[GRAPHIC MODE]") && ReadIntValue(line, &v)) {
+        if (v == 1) {
+            ScreenWidth = 512;
+            ScreenHeight = 352;
+        } else if (v == 2) {
+            ScreenWidth = 1024;
+            ScreenHeight = 768;
+        } else {
+            ScreenWidth = 640;
+            ScreenHeight = 480;
+        }
+        SetGraphMode(ScreenWidth, ScreenHeight, 16, 60);
+    }
+    if (MatchKey(line, "[DISPLAY FPS]") && ReadIntValue(line, &v)) Options.DisplayFps = v != 0;
     return 0;
 }
-int PadMaskToButton(int) {
-    return 0;
+
+int FormatOptionLine(const char* line, FILE* out) {
+    std::string text = FormatKnownLine(line, "\n");
+    if (text.empty()) return 0;
+    std::fwrite(text.data(), 1, text.size(), out);
+    return 1;
 }
-int PadButtonToMask(int) {
-    return 16;
+
+int SaveOptionFile(const char* path) {
+    std::string raw;
+    if (path == nullptr || !ReadRaw(path, raw)) return -1;
+    std::vector<std::string> pieces;
+    SplitRawPieces(raw, pieces);
+    // Rewritten lines keep the file's own line ends.
+    size_t firstLf = raw.find('\n');
+    const char* fileEol =
+        (firstLf != std::string::npos && firstLf > 0 && raw[firstLf - 1] == '\r') ? "\r\n" : "\n";
+
+    // The new content goes to a file beside the old one and replaces it only once it is complete,
+    // so a failed write never costs the player the file.
+    std::string temp = std::string(path) + ".tmp";
+    FILE* out = std::fopen(temp.c_str(), "wb");
+    if (out == nullptr) return -1;
+    bool ok = true;
+    int written = 0;
+    for (const std::string& piece : pieces) {
+        if (OptionRewriteFailAfter >= 0 && written >= OptionRewriteFailAfter) {
+            ok = false;
+            break;
+        }
+        const char* eol = piece.size() >= 2 && piece.compare(piece.size() - 2, 2, "\r\n") == 0 ? "\r\n"
+                          : !piece.empty() && piece.back() == '\n'                             ? "\n"
+                                                                                               : fileEol;
+        std::string text = FormatKnownLine(piece.c_str(), eol);
+        const std::string& line = text.empty() ? piece : text;
+        if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) {
+            ok = false;
+            break;
+        }
+        ++written;
+    }
+    if (std::fflush(out) != 0) ok = false;
+    if (std::fclose(out) != 0) ok = false;
+    if (!ok || std::rename(temp.c_str(), path) != 0) {
+        std::remove(temp.c_str());
+        return -1;
+    }
+    return 0;
 }

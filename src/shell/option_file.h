@@ -33,6 +33,10 @@ int SaveOptionFile(const char* path);
 // out and returns 1; otherwise writes nothing and returns 0.
 int FormatOptionLine(const char* line, FILE* out);
 
+// Developer hook for the tests: when 0 or more, the rewrite fails after writing that many lines (as a
+// full disk would), so the tests can see that the old file survives. -1 (the default) never fails.
+extern int OptionRewriteFailAfter;
+
 // Button number (1..10) of a pad mask; 0 for a mask that is no single button.
 int PadMaskToButton(int mask);
 // Pad mask of a button number as the file gives it: 2..10 their own mask, anything else button 1.
