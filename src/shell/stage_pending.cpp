@@ -5,3 +5,4 @@
 void StartStage() {}
 void UpdateStage(int) {}
 void DrawStageScene(int) {}
+int StopStageMusic() { return 0; }

@@ -1,0 +1,18 @@
+// The ending: the game-clear picture, and a new game at the title.
+#include "platform/platform.h"
+#include "shell/config_file.h"
+#include "shell/game_state.h"
+#include "shell/keys.h"
+#include "shell/scenes.h"
+#include "shell/sound_table.h"
+#include "shell/stage_driver.h"
+
+void DrawEnding() { DrawGraph(0, 0, GameConfig.FilenameEnding, 0); }
+
+void UpdateEnding() {
+    StopStageMusic();
+    if (KeyStates[KeyT] != KeyPressed && KeyStates[KeyEnter] != KeyPressed) return;
+    StartNewGame();
+    GameState.Scene = SceneTitle;
+    StopBgm(BgmHandles[BgmGameClear]);
+}
