@@ -35,6 +35,33 @@ struct TrailPoint {
     int32_t Facing;
 };
 
+// MotionState: what the legs do.
+enum PlayerMotion : int32_t {
+    MotionStand = 0,
+    MotionWalk = 1,
+    MotionRun = 2,
+    MotionBrake = 3, // braking, or the attack pose
+    MotionSkid = 4,  // turning against the run
+};
+
+// PipeState: the entering states are set by a pipe cell, the leaving ones after it moved the player.
+enum PipeStateCode : int32_t {
+    PipeNone = 0,
+    PipeDownIn = 1,
+    PipeUpOut = 2,
+    PipeRightIn = 3,
+    PipeRightOut = 4,
+    PipeLeftIn = 5,
+    PipeLeftOut = 6,
+};
+
+// WaterState.
+enum WaterStateCode : int32_t {
+    WaterOut = 0,
+    WaterIn = 1,      // submerged
+    WaterEntered = 2, // just entered
+};
+
 class CPlayer : public CActor {
   public:
     // One shot, hit area or option companion; Hp holds its ProjectileType.
@@ -111,4 +138,48 @@ class CPlayer : public CActor {
 
     // One camera step by the stage's scroll mode (world/camera.cpp).
     void UpdateCamera();
+
+    // The player's whole frame, run by the stage driver first in the stage's step.
+    void Update();
+
+    // Ground and air physics (player_run_jump.cpp).
+    void UpdateGroundStep();
+    void UpdateAirStep();
+    void UpdateArcAndMoves();
+    void UpdateRunSpeed();
+    int GetWalkLock();
+    int GetAirControlClass();
+    void CheckGroundAction();
+    void UpdateFloat();
+
+    // Movement modes other than walking and jumping (player_travel.cpp).
+    void UpdatePipeTravel();
+    int CheckLadder();
+    void UpdateClimb();
+    void UpdateFreeFlight();
+    void UpdateKnockback();
+    void SpawnWaterSplash(int kind);
+    void UpdateStarPower();
+
+    // Hooks of the action framework, the trail and the grenade.
+    void RecordTrail();
+    void ThrowGrenade(int slot, int type);
+    void RunAction(int slot, int kind);
+    void UpdateLobbedGrenade();
+    void UpdateSwingAttack();
+    void UpdateStraightGrenade();
+    void UpdateGearSelect();
+
+    // The player's part of one stage draw layer (splashes, companions, the player and its shots,
+    // ice blocks, the grenade and the dead player on top).
+    void DrawLayer(int32_t layer);
 };
+
+// The played character's record.
+const CharacterInfo& PlayerCharacter();
+
+// The death flow: every frame in which the player has no hit points left or is below the stage.
+void UpdatePlayerDeath();
+
+// One float per stay in the air (set again on landing, in water, at a bounce).
+extern uint8_t FloatAllowed;
