@@ -34,7 +34,8 @@ void SetBossDefaults() {
         boss = BossInfo{};
         boss.InitialHP = 30;
         boss.BGM = -1;
-        boss.GaugeColor = GetColor(DefaultGaugeColors[b][0], DefaultGaugeColors[b][1], DefaultGaugeColors[b][2]);
+        boss.GaugeColor =
+            GetColor(DefaultGaugeColors[b][0], DefaultGaugeColors[b][1], DefaultGaugeColors[b][2]);
         boss.PhaseCount = 3;
         for (int p = 0; p < BossPhaseRecords; ++p) {
             BossPhase& phase = boss.Phases[p];
@@ -50,7 +51,8 @@ void SetBossDefaults() {
 int ParseBossLine(char* line, BossInfo& boss, int phase) {
     if (line == nullptr) return 0;
     int value;
-    if (MatchKey(line, "InitialHP") && ReadIntValue(line, &value)) boss.InitialHP = Clamped(value, 1, 100, 30);
+    if (MatchKey(line, "InitialHP") && ReadIntValue(line, &value))
+        boss.InitialHP = Clamped(value, 1, 100, 30);
     if (MatchKey(line, "BGM") && Options.UseBackgroundMusic == 1) {
         std::string raw;
         if (ReadRawStringValue(line, &raw)) {
@@ -78,8 +80,10 @@ int ReadBossFile(const char* path, int boss) {
     // its name up to the next header of another name.
     for (int pass = 0; pass <= BossPhaseRecords; ++pass) {
         char header[32];
-        if (pass == 0) std::snprintf(header, sizeof header, "[Default]");
-        else std::snprintf(header, sizeof header, "[Phase %d]", pass);
+        if (pass == 0)
+            std::snprintf(header, sizeof header, "[Default]");
+        else
+            std::snprintf(header, sizeof header, "[Phase %d]", pass);
         bool open = false;
         for (const std::string& piece : pieces) {
             if (piece.compare(0, 2, "//") == 0) continue;
@@ -89,8 +93,10 @@ int ReadBossFile(const char* path, int boss) {
                 ParseBossLine(line, Bosses[boss], pass - 1);
             }
             if (!piece.empty() && piece[0] == '[') {
-                if (MatchKey(piece.c_str(), header)) open = true;
-                else if (open) break;
+                if (MatchKey(piece.c_str(), header))
+                    open = true;
+                else if (open)
+                    break;
             }
         }
     }

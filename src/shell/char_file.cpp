@@ -43,6 +43,7 @@ struct CharacterDefaults {
 };
 
 // The sixth character's built-in name is only a stand-in: its file is expected to name it.
+// clang-format off
 const CharacterDefaults DefaultColumns[7] = {
     {"ポムロ", 2, 6.0, 2.0, 60, 20, 2.0, 1.0, 78, 18, 18.0, 1, 0, 0, {6, 8, 14}, {1, 1, 5, 6}, {1, 2, 3},
      {255, 0, 0}, {0, 0, 10}, 0, {-1, -1, -1, -1}, {-1, -1, -1, -1}, 2},
@@ -59,6 +60,7 @@ const CharacterDefaults DefaultColumns[7] = {
     {"ポムロ", 2, 5.0, 2.0, 50, 20, 2.0, 1.0, 80, 20, 18.0, 1, 0, 0, {6, 8, 14}, {1, 1, 5, 6}, {1, 2, 3},
      {255, 0, 0}, {0, 0, 10}, 0, {-1, 10, 3, 3}, {-1, 0, 1, 1}, 2},
 };
+// clang-format on
 
 int Clamped(int value, int low, int high, int replacement) {
     return value < low || value > high ? replacement : value;
@@ -68,7 +70,7 @@ int Clamped(int value, int low, int high, int replacement) {
 enum class Rule { Range, AtLeast, NonzeroIsOne };
 struct IntKey {
     const char* Key;
-    int32_t CharacterInfo::* Field;
+    int32_t CharacterInfo::*Field;
     Rule How;
     int Low, High, Replacement;
 };
@@ -276,8 +278,10 @@ int ReadCharFile(const char* path, int character, int stage) {
                 ParseCharLine(line, Characters[character]);
             }
             if (!piece.empty() && piece[0] == '[') {
-                if (MatchKey(piece.c_str(), header)) open = true;
-                else if (open) break;
+                if (MatchKey(piece.c_str(), header))
+                    open = true;
+                else if (open)
+                    break;
             }
         }
     }

@@ -6,7 +6,6 @@
 
 #include "shell/data_reader.h"
 
-
 constexpr int StageCount = 40;
 constexpr int DokanCount = 4;
 constexpr int HitokotoCount = 6;

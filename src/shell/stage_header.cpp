@@ -21,7 +21,7 @@ int Clamped(int value, int low, int high, int replacement) {
 // Integer keys with a replacement for values outside their range.
 struct IntKey {
     const char* Key;
-    int32_t StageInfo::* Field;
+    int32_t StageInfo::*Field;
     int Low, High, Replacement;
 };
 constexpr int Any = 0x7fffffff;
@@ -69,7 +69,7 @@ void ReadStageSheet(const char* line, ImageSheet sheet, int32_t* result) {
 struct SheetKey {
     const char* Key;
     ImageSheet Sheet;
-    int32_t StageInfo::* Field;
+    int32_t StageInfo::*Field;
 };
 const SheetKey SheetKeys[] = {
     {"[FILENAME BLOCK]", SheetBlock, &StageInfo::FilenameBlock},

@@ -63,7 +63,7 @@ enum MapCode : int32_t {
     MapWindLast = 98,
     MapSlope = 1000, // "AA" up, "AB" down
     MapSlopeLast = 1001,
-    MapBlock2 = 1002, // 1002 .. 1004, 1024, 1025
+    MapBlock2 = 1002,   // 1002 .. 1004, 1024, 1025
     MapPlatform = 1005, // 1005, 1006
     MapPlatformLast = 1006,
     MapStagePipe = 1007, // 1007 .. 1010, stage pipes 1 to 4
