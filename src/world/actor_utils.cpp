@@ -22,20 +22,22 @@ bool WorldToScreen(double x, double y, int32_t* sx, int32_t* sy) {
 
 int32_t CircleHitsRect(int32_t left, int32_t top, int32_t right, int32_t bottom, double cx, double cy,
                        int32_t r) {
-    // The squares are taken in 64 bits: a large radius or a far centre must not overflow.
-    const int64_t x = TruncToInt(cx);
-    const int64_t y = TruncToInt(cy);
-    const int64_t q = (int64_t)r * r;
-    auto sq = [](int64_t v) { return v * v; };
-    auto d = [&](int64_t a, int64_t b) { return sq(a - x) + sq(b - y) - q; };
-    const int64_t l = left, t = top, rt = right, b = bottom;
+    // The squares are taken in 128 bits: coordinate differences of 32-bit values reach 2^32, so
+    // a sum of two squares does not even fit 64 bits.
+    using Wide = __int128;
+    const Wide x = TruncToInt(cx);
+    const Wide y = TruncToInt(cy);
+    const Wide q = (Wide)r * r;
+    auto sq = [](Wide v) { return v * v; };
+    auto d = [&](Wide a, Wide b) { return sq(a - x) + sq(b - y) - q; };
+    const Wide l = left, t = top, rt = right, b = bottom;
 
-    auto horizontal = [&](int64_t e) {
+    auto horizontal = [&](Wide e) {
         return (x < l && d(l, e) < 0) ||
                (l <= x && x < rt && sq(e - y) <= q && d(l, e) >= 0 && d(rt, e) > 0) ||
                (x >= rt && d(rt, e) <= 0);
     };
-    auto vertical = [&](int64_t e) {
+    auto vertical = [&](Wide e) {
         return (y < t && d(e, t) < 0) || (t <= y && y < b && sq(e - x) <= q && d(e, t) >= 0 && d(e, b) > 0) ||
                (y >= b && d(e, b) <= 0);
     };
