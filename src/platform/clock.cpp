@@ -1,0 +1,75 @@
+// The millisecond counter, frame waits and random numbers. Tests and the headless runner can
+// step the clock by hand, so that frames run as fast as the machine allows and still see the
+// times a real run would.
+#include "platform/platform.h"
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct ClockRecord {
+    Clock::time_point Start = Clock::now();
+    bool Stepped = false;
+    int64_t SteppedNow = 0;
+    std::mt19937 Random{0};
+};
+
+ClockRecord Time;
+
+int64_t RealNow() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - Time.Start).count();
+}
+
+} // namespace
+
+int GetNowCount() {
+    return static_cast<int>((Time.Stepped ? Time.SteppedNow : RealNow()) & 0x7FFFFFFF);
+}
+
+void WaitUntilCount(int target) {
+    if (Time.Stepped) {
+        if (target > Time.SteppedNow) Time.SteppedNow = target;
+        return;
+    }
+    // Sleep through all but the last millisecond, then spin it out: exact enough for the frame
+    // pace and an idle game does not keep a core busy.
+    for (;;) {
+        int left = target - GetNowCount();
+        if (left <= 0) return;
+        if (left > 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(left - 1));
+        else
+            std::this_thread::yield();
+    }
+}
+
+void PlatformUseSteppedClock(int on) {
+    if (on && !Time.Stepped) Time.SteppedNow = RealNow();
+    if (!on && Time.Stepped) {
+        // Real time goes on from where the stepped clock stood, never backwards.
+        Time.Start = Clock::now() - std::chrono::milliseconds(Time.SteppedNow);
+    }
+    Time.Stepped = on != 0;
+}
+
+void PlatformAdvanceClock(int ms) {
+    if (Time.Stepped && ms > 0) Time.SteppedNow += ms;
+}
+
+int SRand(int seed) {
+    Time.Random.seed(static_cast<uint32_t>(seed));
+    return 0;
+}
+
+int GetRand(int max) {
+    if (max <= 0) return 0;
+    // mt19937 is the same sequence everywhere; the scaling is done here rather than by a
+    // distribution, whose results the standard leaves to each library.
+    uint64_t r = Time.Random();
+    return static_cast<int>((r * (static_cast<uint64_t>(max) + 1)) >> 32);
+}

@@ -1,0 +1,51 @@
+// What the platform's own files share: the window, the renderer, the draw state and the hooks
+// by which the window's start and end reach the other topics. Game code never includes this.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+namespace platform {
+
+struct DrawStateRecord {
+    int BlendMode = 0; // DX_BLENDMODE_*
+    int BlendParam = 255;
+    int BrightR = 255, BrightG = 255, BrightB = 255;
+    int TransR = 0, TransG = 0, TransB = 0; // see-through colour of pictures without alpha
+    int Screen = -2;                        // DX_SCREEN_FRONT or DX_SCREEN_BACK
+    SDL_Rect Area{0, 0, 640, 480};          // clip rectangle of the draw calls
+};
+
+extern DrawStateRecord DrawState;
+extern SDL_Renderer* Renderer;
+extern SDL_Window* Window;
+
+// 1 after DxLib_Init succeeded, until DxLib_End.
+bool IsStarted();
+// Points the renderer at the current draw screen with the draw area as clip. False when there is
+// nothing to draw on (not started, or an empty draw area).
+bool BeginDraw();
+// After a draw call: drawing on the front screen shows at once.
+void EndDraw();
+// Blend mode, colour and alpha modulation of a picture for the current draw state.
+void ApplyTextureState(SDL_Texture* texture, bool transparent);
+// Draw colour and blend mode of a shape for the current draw state; colour is 0xRRGGBB.
+void ApplyShapeState(unsigned int color);
+// SDL blend mode for the current blend mode (SUB needs a custom mode some renderers refuse).
+SDL_BlendMode CurrentBlendMode(bool transparent);
+
+// A path as the game wrote it ("\" or "/", any letter case as on Windows) to one that opens here.
+std::string ResolvePath(const char* path);
+
+// Lifecycle of the topics, driven by DxLib_Init / DxLib_End.
+void GraphicsShutdown();
+void TextShutdown();
+bool SoundStartup();
+void SoundShutdown();
+void InputStartup();
+void InputShutdown();
+void InputHandleEvent(const SDL_Event& event);
+void InputAfterEvents();
+
+} // namespace platform

@@ -1,0 +1,223 @@
+// Sound handles over SDL_mixer. Short files are decoded whole into chunks and play on mixer
+// channels, any number at once. Long files (music) stream as Mix_Music instead of decoding whole
+// songs into memory; SDL_mixer streams one music at a time, so starting a second long file stops
+// the one that was playing (it then reports not playing, and plays again when asked).
+#include "platform/platform.h"
+#include "platform/platform_internal.h"
+
+#include <SDL_mixer.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int SoundHandleBase = 0x03000000;
+constexpr int MixChannels = 32;
+// Files that last longer than this stream; shorter ones are held decoded.
+constexpr double StreamSeconds = 10.0;
+
+struct SoundEntry {
+    bool Live = false;
+    Mix_Chunk* Chunk = nullptr;
+    Mix_Music* Music = nullptr;
+    int Volume = 255;    // the kit's scale 0..255
+    int Channel = -1;    // the channel a chunk last started on
+    double ResumeAt = 0; // where a stopped music goes on when played without the top flag
+};
+
+struct SoundRecord {
+    bool Open = false;
+    std::vector<SoundEntry> Entries;
+    std::vector<int> ChannelOwner; // entry index that last started each channel
+    int MusicOwner = -1;           // entry whose music holds the stream
+};
+
+SoundRecord Snd;
+
+SoundEntry* FindSound(int handle, int* indexOut = nullptr) {
+    long i = static_cast<long>(handle) - SoundHandleBase;
+    if (i < 0 || i >= static_cast<long>(Snd.Entries.size()) || !Snd.Entries[i].Live) return nullptr;
+    if (indexOut) *indexOut = static_cast<int>(i);
+    return &Snd.Entries[i];
+}
+
+// The kit's volume is logarithmic: 255 is full, 0 silent, and in between the attenuation in
+// decibels is 10 * log10(v / 255) (so 127 is about -3 dB, 15 about -12 dB). SDL_mixer's volume
+// is linear in amplitude 0..128, so the amplitude is sqrt(v / 255).
+int MixerVolume(int v) {
+    if (v <= 0) return 0;
+    if (v >= 255) return MIX_MAX_VOLUME;
+    double db = 10.0 * std::log10(v / 255.0);
+    return std::clamp(static_cast<int>(std::lround(MIX_MAX_VOLUME * std::pow(10.0, db / 20.0))), 0,
+                      MIX_MAX_VOLUME);
+}
+
+bool ChunkPlaying(const SoundEntry& e, int index) {
+    return e.Chunk && e.Channel >= 0 && Snd.ChannelOwner[e.Channel] == index && Mix_Playing(e.Channel);
+}
+
+bool MusicPlaying(int index) {
+    return Snd.MusicOwner == index && Mix_PlayingMusic();
+}
+
+void StopEntry(SoundEntry& e, int index) {
+    if (e.Music && MusicPlaying(index)) {
+        double pos = Mix_GetMusicPosition(e.Music);
+        e.ResumeAt = pos > 0 ? pos : 0;
+        Mix_HaltMusic();
+        Snd.MusicOwner = -1;
+    }
+    if (ChunkPlaying(e, index)) Mix_HaltChannel(e.Channel);
+}
+
+void FreeEntry(SoundEntry& e, int index) {
+    StopEntry(e, index);
+    if (Snd.MusicOwner == index) Snd.MusicOwner = -1;
+    if (e.Chunk) Mix_FreeChunk(e.Chunk);
+    if (e.Music) Mix_FreeMusic(e.Music);
+    e = SoundEntry{};
+}
+
+bool OpenMixer() {
+    return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+}
+
+} // namespace
+
+bool platform::SoundStartup() {
+    Snd = SoundRecord{};
+    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer();
+    if (!ok) {
+        // No sound device: carry on with the silent driver, so sounds still load and "play".
+        if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenMixer();
+    }
+    if (!ok) return false;
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    Mix_AllocateChannels(MixChannels);
+    Snd.ChannelOwner.assign(MixChannels, -1);
+    Snd.Open = true;
+    return true;
+}
+
+void platform::SoundShutdown() {
+    InitSoundMem();
+    if (Snd.Open) {
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Snd = SoundRecord{};
+}
+
+int LoadSoundMem(const char* path, int, int) {
+    if (!Snd.Open || !path || !*path) return -1;
+    std::string file = platform::ResolvePath(path);
+    struct stat st {};
+    if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    SoundEntry e;
+    e.Live = true;
+    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    double length = music ? Mix_MusicDuration(music) : 0;
+    if (music && (length < 0 || length > StreamSeconds)) {
+        e.Music = music;
+    } else {
+        e.Chunk = Mix_LoadWAV(file.c_str());
+        if (e.Chunk) {
+            if (music) Mix_FreeMusic(music);
+        } else if (music) {
+            e.Music = music;
+        } else {
+            return -1;
+        }
+    }
+    Snd.Entries.push_back(e);
+    return SoundHandleBase + static_cast<int>(Snd.Entries.size()) - 1;
+}
+
+int DeleteSoundMem(int handle) {
+    int i = 0;
+    SoundEntry* e = FindSound(handle, &i);
+    if (!e) return -1;
+    FreeEntry(*e, i);
+    return 0;
+}
+
+int PlaySoundMem(int handle, int playType, int topPositionFlag) {
+    int i = 0;
+    SoundEntry* e = FindSound(handle, &i);
+    if (!e) return -1;
+    bool loop = playType == DX_PLAYTYPE_LOOP;
+    if (e->Music) {
+        if (MusicPlaying(i)) {
+            if (!topPositionFlag) return 0;
+            Mix_HaltMusic();
+        }
+        double from = topPositionFlag ? 0 : e->ResumeAt;
+        e->ResumeAt = 0;
+        if (Mix_FadeInMusicPos(e->Music, loop ? -1 : 0, 0, from) != 0) return -1;
+        Snd.MusicOwner = i;
+        Mix_VolumeMusic(MixerVolume(e->Volume));
+    } else {
+        if (ChunkPlaying(*e, i)) {
+            if (!topPositionFlag) return 0;
+            Mix_HaltChannel(e->Channel);
+        }
+        int ch = Mix_PlayChannel(-1, e->Chunk, loop ? -1 : 0);
+        if (ch < 0) {
+            // Every channel busy: the sound that started first gives way.
+            int oldest = Mix_GroupOldest(-1);
+            if (oldest >= 0) {
+                Mix_HaltChannel(oldest);
+                ch = Mix_PlayChannel(oldest, e->Chunk, loop ? -1 : 0);
+            }
+        }
+        if (ch < 0 || ch >= MixChannels) return -1;
+        Mix_Volume(ch, MixerVolume(e->Volume));
+        Snd.ChannelOwner[ch] = i;
+        e->Channel = ch;
+    }
+    if (playType == DX_PLAYTYPE_NORMAL) {
+        // The kit's blocking play: wait for the end (a looping sound is not waited for).
+        while (CheckSoundMem(handle) == 1) SDL_Delay(5);
+    }
+    return 0;
+}
+
+int StopSoundMem(int handle) {
+    int i = 0;
+    SoundEntry* e = FindSound(handle, &i);
+    if (!e) return -1;
+    StopEntry(*e, i);
+    return 0;
+}
+
+int CheckSoundMem(int handle) {
+    int i = 0;
+    SoundEntry* e = FindSound(handle, &i);
+    if (!e) return -1;
+    return (e->Music ? MusicPlaying(i) : ChunkPlaying(*e, i)) ? 1 : 0;
+}
+
+int ChangeVolumeSoundMem(int volume, int handle) {
+    int i = 0;
+    SoundEntry* e = FindSound(handle, &i);
+    if (!e) return -1;
+    e->Volume = std::clamp(volume, 0, 255);
+    if (e->Music && Snd.MusicOwner == i) Mix_VolumeMusic(MixerVolume(e->Volume));
+    if (ChunkPlaying(*e, i)) Mix_Volume(e->Channel, MixerVolume(e->Volume));
+    return 0;
+}
+
+int InitSoundMem() {
+    for (size_t i = 0; i < Snd.Entries.size(); i++)
+        if (Snd.Entries[i].Live) FreeEntry(Snd.Entries[i], static_cast<int>(i));
+    // The dead entries stay, so an old handle never names a sound loaded later.
+    return 0;
+}
