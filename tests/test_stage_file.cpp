@@ -419,3 +419,35 @@ TEST_F(StageFileTest, FileNames) {
 }
 
 } // namespace
+
+namespace {
+
+// Counts the cells of a code in the placed map of the current stage size.
+int CountCode(int32_t code, const StageInfo& s) {
+    int count = 0;
+    for (int r = 0; r < 30 * s.MapsetYNum; ++r)
+        for (int c = 0; c < 30 * s.MapchipNum; ++c) count += MapCodeAt(r, c) == code;
+    return count;
+}
+
+TEST_F(StageFileTest, SampleGameStagesAreSound) {
+    for (int n = 1; n <= 5; ++n) {
+        char name[16];
+        StageFileName(n, name, sizeof name);
+        const std::string path = std::string(ORV_GAME_DIR) + "/Kv/map" + name;
+        ASSERT_EQ(ReadStageFile(path.c_str(), n), 0) << path;
+        const StageInfo& s = Stages[n];
+        EXPECT_EQ(CountCode(MapPlayerStart, s), 1) << path;
+        EXPECT_GE(CountCode(71, s), 1) << path; // a goal star
+        EXPECT_GE(CountCode(70, s) + CountCode(75, s), 3) << path;
+        EXPECT_NE(s.StringStagetitle[0], '\0');
+        EXPECT_NE(std::strcmp(s.StringStagetitle, "1-1"), 0);
+        // MapCodes holds the stage read last.
+        if (n == 3) EXPECT_GT(CountCode(MapWater, s), 100);
+        EXPECT_EQ(CountCode(MapBoss, s), n == 5 ? 1 : 0);
+    }
+    EXPECT_EQ(Stages[2].MapsetYNum, 2);
+    EXPECT_EQ(Stages[4].DestinationOfDokan[0].Stage, 5);
+}
+
+} // namespace
