@@ -1,0 +1,29 @@
+// The per-frame map-chip scan: every chip near the view is drawn, writes its cell code, runs its
+// cell handler or brings its enemy or map object into being; chips far from the view lose their
+// spawned state so that their enemy can come again.
+#pragma once
+
+#include "world/map_codes.h"
+
+#include <cstdint>
+
+// Margins of the scan window around the view, in pixels.
+constexpr int32_t ScanMarginX = 96;
+constexpr int32_t ScanMarginY = 320;
+
+// The whole map, once per stage frame, right after the player's update.
+void ScanMapChips(const MapCodeGrid& codes);
+
+// The view position the scan measures its window from: it follows the player rather than the
+// camera (near the stage's ends it is the end's view, whatever the camera does). Never negative.
+void GetScanView(int32_t* sx, int32_t* sy);
+
+// While the cell reads 0: the enemy (map object) of `kind` in the first free slot. 1 when one was
+// made, 0 otherwise (cell not free, pool full or refused).
+int32_t SpawnEnemy(int32_t row, int32_t col, int32_t kind);
+int32_t SpawnMapObject(int32_t row, int32_t col, int32_t kind);
+
+// Water behind one cell of a two-cell block whose whole left (upper) neighbour is water; k is the
+// cell's place inside the block (0 or 1).
+void AddWaterEdgeLeft(int32_t row, int32_t col, int32_t k);
+void AddWaterEdgeAbove(int32_t row, int32_t col, int32_t k);
