@@ -66,7 +66,10 @@ void SplitDataPieces(const std::string& raw, std::vector<std::string>& pieces) {
 
 bool ReadDataPieces(const char* path, std::vector<std::string>& pieces) {
     std::string text;
-    if (path == nullptr || !ReadWholeFile(path, text)) return false;
+    // Paths named inside data files may carry Windows separators and letter case.
+    if (path == nullptr) return false;
+    std::string resolved = PlatformResolvePath(path);
+    if (!ReadWholeFile(resolved.c_str(), text)) return false;
     SplitDataPieces(text, pieces);
     return true;
 }

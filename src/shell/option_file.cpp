@@ -140,7 +140,9 @@ int FormatOptionLine(const char* line, FILE* out) {
 
 int SaveOptionFile(const char* path) {
     std::string raw;
-    if (path == nullptr || !ReadRaw(path, raw)) return -1;
+    if (path == nullptr) return -1;
+    std::string target = PlatformResolvePath(path);
+    if (!ReadRaw(target.c_str(), raw)) return -1;
     std::vector<std::string> pieces;
     SplitRawPieces(raw, pieces);
     // Rewritten lines keep the file's own line ends.
@@ -150,7 +152,7 @@ int SaveOptionFile(const char* path) {
 
     // The new content goes to a file beside the old one and replaces it only once it is complete,
     // so a failed write never costs the player the file.
-    std::string temp = std::string(path) + ".tmp";
+    std::string temp = target + ".tmp";
     FILE* out = std::fopen(temp.c_str(), "wb");
     if (out == nullptr) return -1;
     bool ok = true;
@@ -173,7 +175,7 @@ int SaveOptionFile(const char* path) {
     }
     if (std::fflush(out) != 0) ok = false;
     if (std::fclose(out) != 0) ok = false;
-    if (!ok || std::rename(temp.c_str(), path) != 0) {
+    if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
         std::remove(temp.c_str());
         return -1;
     }

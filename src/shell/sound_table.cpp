@@ -212,7 +212,7 @@ int LoadKeyedSound(const char* folder, const char* line, int* handle) {
     if (ReadRawStringValue(line, &name) == 0) return 0;
     std::string path = std::string(folder) + "/" + DataPathToUtf8(SjisTruncate(name, 127));
     if (*handle >= 0) DeleteSoundMem(*handle); // the same key twice: the later file wins
-    *handle = LoadSoundMem(path.c_str());
+    *handle = LoadSoundMem(path.c_str(), 3, -1);
     return 1;
 }
 
@@ -246,12 +246,12 @@ int SeBaseVolume(SeId id) {
 
 int LoadSe(const char* name) {
     std::string path = std::string(GameConfig.DirectoryOfSound) + "/" + name;
-    return LoadSoundMem(path.c_str());
+    return LoadSoundMem(path.c_str(), 3, -1);
 }
 
 int LoadBgm(const char* name) {
     std::string path = std::string(GameConfig.DirectoryOfBgm) + "/" + name;
-    return LoadSoundMem(path.c_str());
+    return LoadSoundMem(path.c_str(), 3, -1);
 }
 
 int LoadSeKey(const char* key, int* handle, const char* line) {

@@ -1,0 +1,271 @@
+// "config.txt": every key into GameConfig, the rules at read, the stage lists and their count.
+#include "platform/platform.h"
+#include "shell/config_file.h"
+#include "shell/defaults.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+class ConfigFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        MakeColors();
+        SetConfigDefaults();
+    }
+    // One line as the reader would hand it over.
+    static void Apply(const std::string& text) {
+        char line[DataLineMax + 1];
+        std::snprintf(line, sizeof line, "%s", text.c_str());
+        ParseConfigLine(line);
+    }
+    static std::string Flags(const StageSet& set) {
+        std::string s;
+        for (int k = 0; k < MaxStages; ++k)
+            if (set.test(size_t(k))) s += std::to_string(k + 1) + " ";
+        return s;
+    }
+};
+
+TEST_F(ConfigFile, DefaultsBeforeAnyFile) {
+    const GameConfigRecord& c = GameConfig;
+    EXPECT_EQ(c.StageNum, 10);
+    EXPECT_EQ(c.InitialLife, 5);
+    EXPECT_EQ(Flags(c.StageMask1), "1 2 3 4 5 6 7 8 9 10 ");
+    EXPECT_TRUE(c.StageMask2.none());
+    EXPECT_TRUE(c.StageMask3.none());
+    EXPECT_EQ(c.DisplayedStageCount, 10);
+    EXPECT_EQ(c.MenuItemNum, 14);
+    EXPECT_STREQ(c.MenuCaption[0], "NEW GAME");
+    EXPECT_STREQ(c.MenuCaption[1], "CONTINUE1");
+    EXPECT_STREQ(c.MenuCaption[40], "CONTINUE40");
+    EXPECT_STREQ(c.StringLogout, "LOG OUT");
+    EXPECT_STREQ(c.StringTitle, "ルカンダ３ Orv Style(仮)");
+    EXPECT_STREQ(c.StringMainwindow, "ルカンダ３(仮)");
+    EXPECT_STREQ(c.DirectoryOfMap, "Kv/map");
+    EXPECT_STREQ(c.DirectoryOfImage, "Kv/img");
+    EXPECT_STREQ(c.DirectoryOfChars, "Kv/chars");
+    EXPECT_STREQ(c.DirectoryOfEbosses, "Kv/boss");
+    EXPECT_STREQ(c.DirectoryOfSound, "Kv/se");
+    EXPECT_STREQ(c.DirectoryOfBgm, "Kv/bgm");
+    EXPECT_EQ(c.TitleTextColor, ColorYellow);
+    EXPECT_EQ(c.MenuTextColor, ColorWhite);
+    EXPECT_EQ(c.MenuBoxColor, ColorOrange);
+    EXPECT_EQ(c.GameoverTextColor, ColorRed);
+    EXPECT_EQ(c.MenuStringPoint.X, 1000);
+    EXPECT_EQ(c.MenuStringPoint.Y, 140);
+    EXPECT_EQ(c.MenuStringSize.X, 200);
+    EXPECT_EQ(c.MenuStringSize.Y, 20);
+    EXPECT_EQ(c.PlayerCharsNum, 6);
+    EXPECT_EQ(c.Stageintro, 1);
+    EXPECT_EQ(c.RevivalOfEnemy, 1);
+    EXPECT_EQ(c.DisplayVersion, 1);
+    EXPECT_STREQ(c.StringGameover, "GAME OVER");
+    EXPECT_EQ(c.FilenameMenuptn[0], -1);
+    EXPECT_EQ(c.FilenameMenuptn[83], -1);
+    EXPECT_EQ(c.FilenameStagemenuptn[19], -1);
+    EXPECT_EQ(c.FilenameTitle, -1);
+}
+
+TEST_F(ConfigFile, EveryKeyOfTheFixtureReachesItsField) {
+    ASSERT_EQ(ReadConfigFile(ORV_FIXTURES "/config/config_full.txt", 0), 0);
+    const GameConfigRecord& c = GameConfig;
+    struct Field {
+        const char* name;
+        std::function<bool()> holds;
+    } fields[] = {
+        {"StageNum", [&] { return c.StageNum == 25; }},
+        {"InitialLife (a blank before the bracket, lower case: ignored)", [&] { return c.InitialLife == 3; }},
+        {"FilenameTitle (missing picture)", [&] { return c.FilenameTitle == -1; }},
+        {"caption 0", [&] { return std::strcmp(c.MenuCaption[0], "はじまりの草原") == 0; }},
+        {"caption 1", [&] { return std::strcmp(c.MenuCaption[1], "第二の森") == 0; }},
+        {"caption 10", [&] { return std::strcmp(c.MenuCaption[10], "十一番目の洞窟") == 0; }},
+        {"caption 39", [&] { return std::strcmp(c.MenuCaption[39], "最後の塔") == 0; }},
+        {"caption 2 untouched", [&] { return std::strcmp(c.MenuCaption[2], "CONTINUE2") == 0; }},
+        {"StringLogout", [&] { return std::strcmp(c.StringLogout, "おわる") == 0; }},
+        {"StringTitle", [&] { return std::strcmp(c.StringTitle, "テストの冒険") == 0; }},
+        {"DirectoryOfMap (Windows separator)",
+         [&] { return std::strcmp(c.DirectoryOfMap, "Data/map") == 0; }},
+        {"DirectoryOfChars", [&] { return std::strcmp(c.DirectoryOfChars, "Data/chars") == 0; }},
+        {"DirectoryOfImage", [&] { return std::strcmp(c.DirectoryOfImage, "Data/img") == 0; }},
+        {"RevivalOfEnemy", [&] { return c.RevivalOfEnemy == 0; }},
+        {"MenuDisplayType", [&] { return c.MenuDisplayType == 2; }},
+        {"MenuTextColor", [&] { return c.MenuTextColor == GetColor(10, 20, 30); }},
+        {"MenuBoxColor", [&] { return c.MenuBoxColor == GetColor(40, 50, 60); }},
+        {"MenuStringSize", [&] { return c.MenuStringSize.X == 120 && c.MenuStringSize.Y == 24; }},
+        {"StringStagemenu", [&] { return std::strcmp(c.StringStagemenu, "キャラを選べ") == 0; }},
+        {"StagemenuTextColor", [&] { return c.StagemenuTextColor == GetColor(1, 2, 3); }},
+        {"StagemenuBoxColor (two commas)", [&] { return c.StagemenuBoxColor == GetColor(4, 5, 6); }},
+        {"DisplayVersion", [&] { return c.DisplayVersion == 0; }},
+        {"StringMainwindow", [&] { return std::strcmp(c.StringMainwindow, "窓の名前") == 0; }},
+        {"CharselectTextColor", [&] { return c.CharselectTextColor == GetColor(7, 8, 9); }},
+        {"TitleTextColor", [&] { return c.TitleTextColor == GetColor(11, 12, 13); }},
+        {"MenuStringPoint", [&] { return c.MenuStringPoint.X == 1000 && c.MenuStringPoint.Y == 160; }},
+        {"MenuItemNum (comment after it)", [&] { return c.MenuItemNum == 8; }},
+        {"UseGameoverImage", [&] { return c.UseGameoverImage == 1; }},
+        {"GameoverTextColor", [&] { return c.GameoverTextColor == GetColor(200, 0, 100); }},
+        {"StringGameover", [&] { return std::strcmp(c.StringGameover, "ゲームオーバー") == 0; }},
+        {"DirectoryOfEbosses", [&] { return std::strcmp(c.DirectoryOfEbosses, "Data/boss") == 0; }},
+        {"PlayerCharsNum", [&] { return c.PlayerCharsNum == 4; }},
+        {"StringFontInfo", [&] { return std::strcmp(c.StringFontInfo, "IPAGothic") == 0; }},
+        {"StagemenuDisplayType", [&] { return c.StagemenuDisplayType == 1; }},
+        {"StagemenuStringPoint",
+         [&] { return c.StagemenuStringPoint.X == 100 && c.StagemenuStringPoint.Y == 200; }},
+        {"StagemenuStringSize",
+         [&] { return c.StagemenuStringSize.X == 160 && c.StagemenuStringSize.Y == 32; }},
+        {"MenuHighscorePoint", [&] { return c.MenuHighscorePoint.X == 300 && c.MenuHighscorePoint.Y == 40; }},
+        {"Stageintro", [&] { return c.Stageintro == 2; }},
+        {"StringFontTitle", [&] { return std::strcmp(c.StringFontTitle, "IPAMincho") == 0; }},
+        {"StageMask1", [&] { return Flags(c.StageMask1) == "1 2 6 7 8 9 10 11 20 21 22 23 24 25 "; }},
+        {"StageMask2", [&] { return Flags(c.StageMask2) == "3 "; }},
+        {"StageMask3", [&] { return Flags(c.StageMask3) == "4 "; }},
+        {"DisplayedStageCount", [&] { return c.DisplayedStageCount == 14; }},
+    };
+    for (const Field& f : fields) EXPECT_TRUE(f.holds()) << f.name;
+}
+
+TEST_F(ConfigFile, RulesAtRead) {
+    struct Case {
+        const char* line;
+        std::function<int()> field;
+        int expected;
+    } cases[] = {
+        {"[STAGE NUM] = 0\n", [] { return GameConfig.StageNum; }, 6},
+        {"[STAGE NUM] = 41\n", [] { return GameConfig.StageNum; }, 6},
+        {"[STAGE NUM]=40\n", [] { return GameConfig.StageNum; }, 40},
+        {"[STAGE NUM] = 99999999999999\n", [] { return GameConfig.StageNum; }, 6},
+        {"[STAGE NUM] extra words = 12 // twelve\n", [] { return GameConfig.StageNum; }, 12},
+        {" [STAGE NUM] = 3\n", [] { return GameConfig.StageNum; }, 10},
+        {"[Stage Num] = 3\n", [] { return GameConfig.StageNum; }, 10},
+        {"[STAGE NUM] 3\n", [] { return GameConfig.StageNum; }, 10},
+        {"[INITIAL LIFE] = -3\n", [] { return GameConfig.InitialLife; }, 1},
+        {"[INITIAL LIFE] = 99999999999\n", [] { return GameConfig.InitialLife; }, INT_MAX},
+        {"[MENU ITEM NUM] = 0\n", [] { return GameConfig.MenuItemNum; }, 1},
+        {"[REVIVAL OF ENEMY] = -2\n", [] { return GameConfig.RevivalOfEnemy; }, 1},
+        {"[DISPLAY VERSION] = 0\n", [] { return GameConfig.DisplayVersion; }, 0},
+        {"[USE GAMEOVER IMAGE] = 9\n", [] { return GameConfig.UseGameoverImage; }, 1},
+        {"[MENU DISPLAY TYPE] = 3\n", [] { return GameConfig.MenuDisplayType; }, 3},
+        {"[MENU DISPLAY TYPE] = 4\n", [] { return GameConfig.MenuDisplayType; }, 0},
+        {"[MENU DISPLAY TYPE] = -1\n", [] { return GameConfig.MenuDisplayType; }, 0},
+        {"[PLAYER CHARS NUM] = 0\n", [] { return GameConfig.PlayerCharsNum; }, 0},
+        {"[PLAYER CHARS NUM] = 11\n", [] { return GameConfig.PlayerCharsNum; }, 5},
+        {"[STAGEMENU DISPLAY TYPE] = 3\n", [] { return GameConfig.StagemenuDisplayType; }, 0},
+        {"[STAGEINTRO] = 3\n", [] { return GameConfig.Stageintro; }, 1},
+        {"[STAGEINTRO] = 0\n", [] { return GameConfig.Stageintro; }, 0},
+        {"[MENU STRING SIZE] = -5, 0\n", [] { return GameConfig.MenuStringSize.X; }, -5},
+        {"[MENU STRING POINT] = 7\n", [] { return GameConfig.MenuStringPoint.X; }, 1000},
+        {"[MENU TEXT COLOR] = 255,255,256\n", [] { return int(GameConfig.MenuTextColor == ColorWhite); }, 1},
+    };
+    for (const Case& c : cases) {
+        SetConfigDefaults();
+        Apply(c.line);
+        EXPECT_EQ(c.field(), c.expected) << c.line;
+    }
+}
+
+TEST_F(ConfigFile, StringKeysTakeTheTextBetweenQuotes) {
+    Apply("[STRING TITLE] = \"A\" and more \"quoted\"\n");
+    EXPECT_STREQ(GameConfig.StringTitle, "A");
+    Apply("[STRING LOGOUT] = \"no end\n");
+    EXPECT_STREQ(GameConfig.StringLogout, "no end\n");
+    Apply("[STRING GAMEOVER] = nothing quoted\n");
+    EXPECT_STREQ(GameConfig.StringGameover, "GAME OVER");
+}
+
+TEST_F(ConfigFile, MissingFileChangesNothing) {
+    Apply("[STAGE NUM] = 20\n");
+    EXPECT_EQ(ReadConfigFile(ORV_FIXTURES "/config/no_such_config.txt", 0), -1);
+    EXPECT_EQ(GameConfig.StageNum, 20);
+    EXPECT_EQ(GameConfig.InitialLife, 5);
+}
+
+TEST_F(ConfigFile, LongLinesGoOnAsLinesOfTheirOwn) {
+    ASSERT_EQ(ReadConfigFile(ORV_FIXTURES "/config/config_longline.txt", 0), 0);
+    // The tail of the long comment begins with a key, and a key is what it is read as.
+    EXPECT_EQ(GameConfig.StageNum, 7);
+    // The title's piece ends before its closing quote; the field keeps what fits.
+    EXPECT_EQ(std::string(GameConfig.StringTitle), std::string(127, 'y'));
+    EXPECT_EQ(GameConfig.InitialLife, 9);
+}
+
+TEST_F(ConfigFile, StageListEdgeCases) {
+    Apply("[DISPLAY STAGES] = 0,0,0,0,0,0,0,0,0,0\n");
+    EXPECT_EQ(Flags(GameConfig.StageMask1), "1 ");
+    EXPECT_EQ(GameConfig.DisplayedStageCount, 1);
+
+    SetConfigDefaults();
+    Apply("[STAGE NUM] = 5\n");
+    Apply("[DISPLAY STAGES] = 1,1,1,1,1,1,1,1,1,1\n");
+    Apply("[DISPLAY STAGES 2] = 1,1,1,1,1,1,1,1,1,1\n");
+    EXPECT_EQ(Flags(GameConfig.StageMask1), "1 2 3 4 5 ");
+    EXPECT_EQ(GameConfig.DisplayedStageCount, 5);
+
+    SetConfigDefaults();
+    Apply("[STAGE NUM] = 40\n");
+    Apply("[DISPLAY STAGES] = 1\n");
+    Apply("[DISPLAY STAGES 4] = 1, 0, 1\n");
+    EXPECT_EQ(Flags(GameConfig.StageMask1), "1 31 33 ");
+    EXPECT_EQ(GameConfig.DisplayedStageCount, 3);
+
+    // The lists are cut at the stage count in force when they are read.
+    SetConfigDefaults();
+    Apply("[DISPLAY STAGES 2] = 1,1,1,1,1,1,1,1,1,1\n");
+    Apply("[STAGE NUM] = 20\n");
+    EXPECT_EQ(Flags(GameConfig.StageMask1), "1 2 3 4 5 6 7 8 9 10 ");
+    EXPECT_EQ(GameConfig.DisplayedStageCount, 10);
+
+    // A second first list empties the listed and reached sets; the cleared set stays.
+    SetConfigDefaults();
+    Apply("[DISPLAY STAGES] = 1,2,3,2,3\n");
+    Apply("[DISPLAY STAGES] = 0,1\n");
+    EXPECT_EQ(Flags(GameConfig.StageMask1), "2 ");
+    EXPECT_TRUE(GameConfig.StageMask2.none());
+    EXPECT_EQ(Flags(GameConfig.StageMask3), "3 5 ");
+    EXPECT_EQ(GameConfig.DisplayedStageCount, 1);
+}
+
+TEST_F(ConfigFile, DisplayedCountNeverNamesStagesThatAreNotThere) {
+    // A block read twice is counted once.
+    Apply("[STAGE NUM] = 20\n");
+    Apply("[DISPLAY STAGES 2] = 1,1,1\n");
+    Apply("[DISPLAY STAGES 2] = 1,1,1\n");
+    EXPECT_EQ(GameConfig.DisplayedStageCount, 13);
+
+    // Re-reading a file without the first list (the F11 reload) does not count its block again.
+    SetConfigDefaults();
+    Apply("[STAGE NUM] = 20\n");
+    ASSERT_EQ(ReadConfigFile(ORV_FIXTURES "/config/config_lists_only.txt", 0), 0);
+    EXPECT_EQ(GameConfig.DisplayedStageCount, 13);
+    ASSERT_EQ(ReadConfigFile(ORV_FIXTURES "/config/config_lists_only.txt", 0), 0);
+    EXPECT_EQ(GameConfig.DisplayedStageCount, 13);
+
+    // Fewer stages than listed ones: the count follows the stages that exist.
+    SetConfigDefaults();
+    Apply("[STAGE NUM] = 4\n");
+    EXPECT_EQ(GameConfig.DisplayedStageCount, 4);
+    EXPECT_FALSE(StageListed(5));
+    EXPECT_TRUE(StageListed(4));
+
+    // Stage 1 put back by a later block is counted.
+    SetConfigDefaults();
+    Apply("[STAGE NUM] = 20\n");
+    Apply("[DISPLAY STAGES] = 0,0,0\n");
+    Apply("[DISPLAY STAGES 2] = 0,0,0\n");
+    EXPECT_EQ(Flags(GameConfig.StageMask1), "1 ");
+    EXPECT_EQ(GameConfig.DisplayedStageCount, 1);
+
+    // The full fixture read twice gives the same sets and count.
+    SetConfigDefaults();
+    ReadConfigFile(ORV_FIXTURES "/config/config_full.txt", 0);
+    int once = GameConfig.DisplayedStageCount;
+    ReadConfigFile(ORV_FIXTURES "/config/config_full.txt", 0);
+    EXPECT_EQ(GameConfig.DisplayedStageCount, once);
+    EXPECT_EQ(int(GameConfig.StageMask1.count()), once);
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+// "config_option.txt": the keys, the two that act at once, and the rewrite the dialogs call.
+#include "platform/text_codec.h"
+#include "shell/config_file.h"
+#include "shell/game_state.h"
+#include "shell/option_file.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+bool Exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+class OptionFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SetOptionDefaults();
+        OptionRewriteFailAfter = -1;
+        char pattern[] = "/tmp/orv_option_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        Dir = pattern;
+        Path = Dir + "/config_option.txt";
+    }
+    void TearDown() override {
+        OptionRewriteFailAfter = -1;
+        std::remove(Path.c_str());
+        std::remove((Path + ".tmp").c_str());
+        rmdir(Dir.c_str());
+        ScreenWidth = 640;
+        ScreenHeight = 480;
+    }
+    static void Apply(const std::string& text) {
+        char line[DataLineMax + 1];
+        std::snprintf(line, sizeof line, "%s", text.c_str());
+        ParseOptionLine(line);
+    }
+    std::string Dir;
+    std::string Path;
+};
+
+TEST_F(OptionFile, KeysAndTheirRules) {
+    struct Case {
+        const char* line;
+        std::function<int()> field;
+        int expected;
+    } cases[] = {
+        {"[SCREEN MODE] = 2\n", [] { return Options.ScreenMode; }, 2},
+        {"[JOYPAD X KEY] = 3\n", [] { return Options.PadButton[1]; }, 64},
+        {"[JOYPAD X KEY] = 0\n", [] { return Options.PadButton[1]; }, 16},
+        {"[JOYPAD X KEY] = 11\n", [] { return Options.PadButton[1]; }, 16},
+        {"[JOYPAD T KEY] = 10\n", [] { return Options.PadButton[4]; }, 8192},
+        {"[JOYPAD Z KEY] = 2\n", [] { return Options.PadButton[0]; }, 32},
+        {"[JOYPAD C KEY] = 1\n", [] { return Options.PadButton[2]; }, 16},
+        {"[VOLUME BGM] = 150\n", [] { return Options.VolumeBgm; }, 100},
+        {"[VOLUME BGM] = -4\n", [] { return Options.VolumeBgm; }, 0},
+        {"[VOLUME SE] = 80 // loud\n", [] { return Options.VolumeSe; }, 80},
+        {"[VOLUME SE] = 99999999999\n", [] { return Options.VolumeSe; }, 100},
+        {"[USE BACKGROUND MUSIC] = 3\n", [] { return Options.UseBackgroundMusic; }, 1},
+        {"[USE BACKGROUND MUSIC] = 0\n", [] { return Options.UseBackgroundMusic; }, 0},
+        {"[DISPLAY FPS] = 0\n", [] { return Options.DisplayFps; }, 0},
+        {"[GRAPHIC MODE] = 1\n", [] { return ScreenWidth * 10000 + ScreenHeight; }, 5120352},
+        {"[GRAPHIC MODE] = 2\n", [] { return ScreenWidth * 10000 + ScreenHeight; }, 10240768},
+        {"[GRAPHIC MODE] = 7\n", [] { return ScreenWidth * 10000 + ScreenHeight; }, 6400480},
+        {" [VOLUME SE] = 10\n", [] { return Options.VolumeSe; }, 50},
+    };
+    for (const Case& c : cases) {
+        SetOptionDefaults();
+        Apply(c.line);
+        EXPECT_EQ(c.field(), c.expected) << c.line;
+    }
+}
+
+TEST_F(OptionFile, FixtureReadInFileOrder) {
+    ASSERT_EQ(ReadConfigFile(ORV_FIXTURES "/config/config_option.txt", 2), 0);
+    EXPECT_EQ(Options.ScreenMode, 0);
+    EXPECT_EQ(Options.PadButton[0], 16);
+    EXPECT_EQ(Options.PadButton[1], 32);
+    EXPECT_EQ(Options.PadButton[2], 64);
+    EXPECT_EQ(Options.PadButton[3], 128);
+    EXPECT_EQ(Options.PadButton[4], 256);
+    EXPECT_EQ(Options.VolumeSe, 70); // the last line of a key wins
+    EXPECT_EQ(Options.VolumeBgm, 100);
+    EXPECT_EQ(Options.UseBackgroundMusic, 1);
+    EXPECT_EQ(Options.DisplayFps, 1);
+}
+
+TEST_F(OptionFile, ButtonNumbersBothWays) {
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(PadMaskToButton(PadButtonToMask(n)), n);
+    EXPECT_EQ(PadMaskToButton(64), 3);
+    EXPECT_EQ(PadMaskToButton(48), 0);
+    EXPECT_EQ(PadMaskToButton(16384), 0);
+}
+
+TEST_F(OptionFile, RewriteUpdatesKnownKeysAndKeepsEveryOtherByte) {
+    std::string original = ReadBytes(ORV_FIXTURES "/config/config_option.txt");
+    WriteBytes(Path, original);
+    ReadConfigFile(Path.c_str(), 2);
+    Options.VolumeSe = 50;
+    Options.PadButton[1] = 512; // button 6
+    Options.ScreenMode = 1;
+    Options.DisplayFps = 0;
+    ASSERT_EQ(SaveOptionFile(Path.c_str()), 0);
+
+    auto sj = [](const char* utf8) { return Utf8ToSjis(utf8); };
+    std::string expected = sj("// プレイヤーの設定") + "\r\n" +
+                           "[SCREEN MODE] = 1\r\n"
+                           "[GRAPHIC MODE] = 0   // 0: 640x480\r\n"
+                           "\r\n"
+                           "[JOYPAD Z KEY] = 1\r\n"
+                           "[JOYPAD X KEY] = 6\r\n"
+                           "[JOYPAD C KEY] = 3\r\n"
+                           "[JOYPAD S KEY] = 4\r\n"
+                           "[JOYPAD T KEY] = 5\r\n" +
+                           sj("// 音量") + "\r\n" +
+                           "[VOLUME SE] = 50\r\n"
+                           "[VOLUME BGM] = 100\r\n"
+                           " [VOLUME BGM] = 20\r\n"
+                           "[UNKNOWN OPTION] = 3\r\n"
+                           "[USE BACKGROUND MUSIC] = 1\r\n"
+                           "[DISPLAY FPS] = 0\r\n"
+                           "[VOLUME SE] = 50\r\n" +
+                           sj("// 最後の行には改行がない");
+    EXPECT_EQ(ReadBytes(Path), expected);
+    EXPECT_FALSE(Exists(Path + ".tmp"));
+}
+
+TEST_F(OptionFile, KnownLastLineWithoutLineFeedGetsOne) {
+    WriteBytes(Path, "[VOLUME BGM] = 10\n[DISPLAY FPS] = 1");
+    Options.DisplayFps = 1;
+    Options.VolumeBgm = 30;
+    ASSERT_EQ(SaveOptionFile(Path.c_str()), 0);
+    EXPECT_EQ(ReadBytes(Path), "[VOLUME BGM] = 30\n[DISPLAY FPS] = 1\n");
+}
+
+TEST_F(OptionFile, MissingFileIsNotCreated) {
+    EXPECT_EQ(SaveOptionFile(Path.c_str()), -1);
+    EXPECT_FALSE(Exists(Path));
+    EXPECT_FALSE(Exists(Path + ".tmp"));
+}
+
+TEST_F(OptionFile, FailureMidWriteKeepsTheOldFile) {
+    std::string original = ReadBytes(ORV_FIXTURES "/config/config_option.txt");
+    WriteBytes(Path, original);
+    Options.VolumeSe = 5;
+    OptionRewriteFailAfter = 3;
+    EXPECT_EQ(SaveOptionFile(Path.c_str()), -1);
+    EXPECT_EQ(ReadBytes(Path), original);
+    EXPECT_FALSE(Exists(Path + ".tmp"));
+}
+
+TEST_F(OptionFile, LongFilesAreKeptWhole) {
+    std::string text;
+    for (int i = 0; i < 400; ++i) text += "// line " + std::to_string(i) + "\r\n";
+    text += std::string(300, 'c') + "\r\n"; // one line longer than a read
+    text += "[VOLUME BGM] = 1\r\n";
+    WriteBytes(Path, text);
+    Options.VolumeBgm = 42;
+    ASSERT_EQ(SaveOptionFile(Path.c_str()), 0);
+    std::string expected =
+        text.substr(0, text.size() - std::string("[VOLUME BGM] = 1\r\n").size()) + "[VOLUME BGM] = 42\r\n";
+    EXPECT_EQ(ReadBytes(Path), expected);
+}
+
+TEST_F(OptionFile, FormatOptionLineWritesOnlyKnownKeys) {
+    Options.VolumeBgm = 100;
+    Apply("[VOLUME BGM] = 150\n");
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&buffer, &size);
+    EXPECT_EQ(FormatOptionLine("[VOLUME BGM] = 3 // old\n", out), 1);
+    EXPECT_EQ(FormatOptionLine("[GRAPHIC MODE] = 1\n", out), 0);
+    EXPECT_EQ(FormatOptionLine("// [VOLUME BGM]\n", out), 0);
+    Options.PadButton[1] = 64;
+    EXPECT_EQ(FormatOptionLine("[JOYPAD X KEY] = 1\n", out), 1);
+    std::fclose(out);
+    EXPECT_EQ(std::string(buffer, size), "[VOLUME BGM] = 100\n[JOYPAD X KEY] = 3\n");
+    std::free(buffer);
+}
+
+} // namespace

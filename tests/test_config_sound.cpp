@@ -1,0 +1,234 @@
+// "config_sound.txt", the volume arithmetic and the play helpers that honour the sound switches.
+#include "game_harness.h"
+#include "platform/platform.h"
+#include "shell/boss_file.h"
+#include "shell/config_file.h"
+#include "shell/option_file.h"
+#include "shell/sound_table.h"
+#include "shell/stage_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// A two-second square wave: long enough to still be playing when a test looks.
+void WriteWav(const std::string& path) {
+    const uint32_t rate = 8000, samples = rate * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + samples);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate);
+    u16(1);
+    u16(8);
+    out << "data";
+    u32(samples);
+    for (uint32_t i = 0; i < samples; ++i) out.put(char((i / 20) % 2 ? 200 : 56));
+}
+
+void ResetSounds() {
+    for (int& h : SeHandles) h = -1;
+    for (int& h : BgmHandles) h = -1;
+    SetOptionDefaults();
+    std::snprintf(GameConfig.DirectoryOfSound, sizeof GameConfig.DirectoryOfSound, "Kv/se");
+    std::snprintf(GameConfig.DirectoryOfBgm, sizeof GameConfig.DirectoryOfBgm, "Kv/bgm");
+}
+
+TEST(SoundTable, KeyWordsAndBaseVolumes) {
+    EXPECT_STREQ(SeKeyWord(SeKettei), "kettei");
+    EXPECT_STREQ(SeKeyWord(Se1up), "1up");
+    EXPECT_STREQ(SeKeyWord(SePunch2), "punch2");
+    EXPECT_STREQ(SeKeyWord(SeSchiesereihit), "schiesereihit");
+    EXPECT_EQ(int(SeSchiesereihit), 133);
+    EXPECT_STREQ(BgmKey(BgmGameOver), "[BGM GAMEOVER0]");
+    struct Case {
+        SeId id;
+        int base;
+    } cases[] = {{SeKettei, 15}, {SeBoomerang, 10}, {SeDaimonji, 100},   {SeBlizzard, 100},
+                 {SeSpark, 5},   {SeGogogo, 50},    {SeMizunohadou, 30}, {SeKeyhole, 30},
+                 {SeSenpu, 10},  {SeBeshot, 15},    {SeExplosion, 15},   {SeThuhouden, 15}};
+    for (const Case& c : cases) EXPECT_EQ(SeBaseVolume(c.id), c.base) << SeKeyWord(c.id);
+}
+
+TEST(SoundTable, VolumeArithmetic) {
+    struct EffectCase {
+        int percent, base, volume;
+    } effects[] = {{50, 15, 7}, {100, 100, 100}, {10, 15, 1}, {10, 5, 0},
+                   {0, 100, 0}, {29, 100, 28},   {50, 5, 2}};
+    for (const EffectCase& c : effects) {
+        Options.VolumeSe = c.percent;
+        EXPECT_EQ(EffectVolume(c.base), c.volume) << c.percent << "% of " << c.base;
+    }
+    struct MusicCase {
+        int percent, volume;
+    } music[] = {{50, 127}, {100, 255}, {0, -1}, {1, 1}, {33, 83}};
+    for (const MusicCase& c : music) {
+        Options.VolumeBgm = c.percent;
+        EXPECT_EQ(MusicVolume(), c.volume) << c.percent;
+    }
+    Options.VolumeBgm = 50;
+    EXPECT_EQ(ScaledMusicVolume(200), 100);
+    EXPECT_EQ(ScaledMusicVolume(255), 127);
+    SetOptionDefaults();
+}
+
+TEST(SoundTable, SwitchesAndFoldersApplyToTheLinesBelowThem) {
+    ResetSounds();
+    auto apply = [](const char* text) {
+        char line[DataLineMax + 1];
+        std::snprintf(line, sizeof line, "%s", text);
+        ParseSoundConfigLine(line);
+    };
+    apply("[DIRECTORY OF SOUND] = \"Snd\\fx\"\n");
+    EXPECT_STREQ(GameConfig.DirectoryOfSound, "Snd/fx");
+    apply("[USE SOUND EFFECT] = 7\n");
+    EXPECT_EQ(Options.UseSoundEffect, 1);
+    apply("[USE SOUND EFFECT] = 0\n");
+    EXPECT_EQ(Options.UseSoundEffect, 0);
+    apply("[USE BACKGROUND MUSIC] = 0\n");
+    EXPECT_EQ(Options.UseBackgroundMusic, 0);
+    ResetSounds();
+}
+
+class SoundFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureHeadlessPlatform();
+        char here[4096];
+        ASSERT_NE(getcwd(here, sizeof here), nullptr);
+        Home = here;
+        char pattern[] = "/tmp/orv_sound_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        Dir = pattern;
+        ASSERT_EQ(chdir(Dir.c_str()), 0);
+        for (const char* d : {"Kv", "Kv/se", "snd", "snd/fx", "snd/music"}) mkdir(d, 0755);
+        WriteWav("Kv/se/before_dir.wav");
+        WriteWav("snd/fx/punch.wav");
+        WriteWav("snd/fx/coin.wav");
+        WriteWav("snd/fx/beshot.mp3"); // the loader goes by content, not by name
+        WriteWav("snd/music/title.wav");
+        WriteWav("snd/music/menu.wav");
+        std::ifstream in(ORV_FIXTURES "/config/config_sound.txt", std::ios::binary);
+        std::ofstream out("config_sound.txt", std::ios::binary);
+        out << in.rdbuf();
+        out.close();
+        ResetSounds();
+        SetStageDefaults();
+        SetBossDefaults();
+    }
+    void TearDown() override {
+        StopAllMusicNow();
+        for (int h : SeHandles)
+            if (h != -1) StopSoundMem(h);
+        ResetSounds();
+        ASSERT_EQ(chdir(Home.c_str()), 0);
+        std::string command = "rm -rf '" + Dir + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    std::string Home;
+    std::string Dir;
+};
+
+TEST_F(SoundFiles, LoadSoundsFollowsTheFileLineByLine) {
+    LoadSounds();
+    EXPECT_STREQ(GameConfig.DirectoryOfSound, "snd/fx");
+    EXPECT_STREQ(GameConfig.DirectoryOfBgm, "snd/music");
+    // Above the folder line: looked for in the folder in force then.
+    EXPECT_NE(SeHandles[SeKettei], -1);
+    EXPECT_NE(SeHandles[SePunch], -1);
+    // "[SE punch2]" names a missing file and is its own key: punch keeps its sound.
+    EXPECT_EQ(SeHandles[SePunch2], -1);
+    EXPECT_NE(BgmHandles[BgmTitle], -1);
+    EXPECT_EQ(BgmHandles[BgmGameOver], -1); // its file is missing
+    // Below the switches turned off: skipped although the files are there.
+    EXPECT_EQ(SeHandles[SeCoin], -1);
+    EXPECT_EQ(BgmHandles[BgmMenu], -1);
+    // The fixed two are tried whatever the switches say.
+    EXPECT_NE(SeHandles[SeBeshot], -1);
+    EXPECT_EQ(SeHandles[SeExplosion], -1);
+    EXPECT_EQ(Options.UseSoundEffect, 0);
+    EXPECT_EQ(Options.UseBackgroundMusic, 0);
+}
+
+TEST_F(SoundFiles, MissingSoundFileKeepsTheDefaults) {
+    std::remove("config_sound.txt");
+    LoadSounds();
+    EXPECT_STREQ(GameConfig.DirectoryOfSound, "Kv/se");
+    EXPECT_EQ(Options.UseSoundEffect, 1);
+    for (int id = 0; id < SeCount; ++id) EXPECT_EQ(SeHandles[id], -1) << SeKeyWord(SeId(id));
+}
+
+TEST_F(SoundFiles, PlayHelpersHonourTheirSwitch) {
+    int effect = LoadSoundMem("snd/fx/punch.wav");
+    int music = LoadSoundMem("snd/music/title.wav");
+    ASSERT_NE(effect, -1);
+    ASSERT_NE(music, -1);
+
+    Options.UseSoundEffect = 0;
+    EXPECT_EQ(PlaySe(effect, DX_PLAYTYPE_BACK), -1);
+    EXPECT_EQ(CheckSoundMem(effect), 0);
+    // The music switch does not stand in the way of effects.
+    Options.UseSoundEffect = 1;
+    Options.UseBackgroundMusic = 0;
+    EXPECT_EQ(PlaySe(effect, DX_PLAYTYPE_BACK), 0);
+    EXPECT_EQ(CheckSoundMem(effect), 1);
+    EXPECT_EQ(PlayBgm(music, DX_PLAYTYPE_LOOP), -1);
+    EXPECT_EQ(CheckSoundMem(music), 0);
+    Options.UseSoundEffect = 0;
+    EXPECT_EQ(StopSe(effect), -1);
+    EXPECT_EQ(CheckSoundMem(effect), 1);
+    Options.UseSoundEffect = 1;
+    EXPECT_EQ(StopSe(effect), 0);
+    EXPECT_EQ(CheckSoundMem(effect), 0);
+
+    Options.UseBackgroundMusic = 1;
+    EXPECT_EQ(PlayBgm(music, DX_PLAYTYPE_LOOP), 0);
+    EXPECT_EQ(CheckSoundMem(music), 1);
+    EXPECT_EQ(StopBgm(music), 0);
+    EXPECT_EQ(CheckSoundMem(music), 0);
+    DeleteSoundMem(effect);
+    DeleteSoundMem(music);
+}
+
+TEST_F(SoundFiles, TurningMusicOffStopsWhatIsPlaying) {
+    BgmHandles[BgmTitle] = LoadSoundMem("snd/music/title.wav");
+    Stages[3].BackgroundMusic = LoadSoundMem("snd/music/menu.wav");
+    ASSERT_NE(BgmHandles[BgmTitle], -1);
+    ASSERT_NE(Stages[3].BackgroundMusic, -1);
+    PlayBgm(BgmHandles[BgmTitle], DX_PLAYTYPE_LOOP);
+    PlaySoundMem(Stages[3].BackgroundMusic, DX_PLAYTYPE_LOOP);
+    ASSERT_EQ(CheckSoundMem(BgmHandles[BgmTitle]), 1);
+    SetMusicSwitch(0);
+    EXPECT_EQ(Options.UseBackgroundMusic, 0);
+    EXPECT_EQ(CheckSoundMem(BgmHandles[BgmTitle]), 0);
+    EXPECT_EQ(CheckSoundMem(Stages[3].BackgroundMusic), 0);
+    SetMusicSwitch(1);
+    EXPECT_EQ(Options.UseBackgroundMusic, 1);
+    DeleteSoundMem(Stages[3].BackgroundMusic);
+    Stages[3].BackgroundMusic = -1;
+}
+
+TEST_F(SoundFiles, RestartSeIgnoresTheSwitch) {
+    SeHandles[SeCoin] = LoadSoundMem("snd/fx/coin.wav");
+    Options.UseSoundEffect = 0;
+    RestartSe(SeCoin);
+    EXPECT_EQ(CheckSoundMem(SeHandles[SeCoin]), 1);
+    StopSoundMem(SeHandles[SeCoin]);
+}
+
+} // namespace
