@@ -116,4 +116,21 @@ TEST_F(BossFileTest, MissingFileAndBadIndexChangeNothing) {
     EXPECT_EQ(ReadBossFile(Fixture("full.txt").c_str(), -1), -1);
 }
 
+TEST_F(BossFileTest, SampleGameBosses) {
+    for (int b = 0; b < BossCount; ++b) {
+        char path[512];
+        std::snprintf(path, sizeof path, "%s/Kv/boss/boss_p%d.txt", ORV_GAME_DIR, b + 1);
+        ASSERT_EQ(ReadBossFile(path, b), 0) << path;
+        const BossInfo& boss = Bosses[b];
+        EXPECT_GE(boss.InitialHP, 26);
+        EXPECT_EQ(boss.Phases[0].PhaseHP, boss.InitialHP);
+        for (int p = 0; p < 3; ++p) {
+            EXPECT_GE(boss.Phases[p].AttackMode, 1);
+            if (p > 0) EXPECT_LT(boss.Phases[p].PhaseHP, boss.Phases[p - 1].PhaseHP);
+        }
+    }
+    EXPECT_EQ(Bosses[0].Phases[1].AttackMode, 10);
+    EXPECT_EQ(Bosses[9].InitialHP, 80);
+}
+
 } // namespace

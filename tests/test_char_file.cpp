@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "platform/platform.h"
 #include "platform/text_codec.h"
@@ -252,6 +254,34 @@ TEST_F(CharFileTest, MissingFileAndBadIndexChangeNothing) {
     EXPECT_EQ(ReadCharFile(Fixture("char_order.txt").c_str(), 10, 3), -1);
     EXPECT_EQ(ReadCharFile(Fixture("char_order.txt").c_str(), -1, 3), -1);
     EXPECT_EQ(ParseCharLine(nullptr, Characters[0]), 0);
+}
+
+TEST_F(CharFileTest, SampleGameCharactersAreAllDifferent) {
+    std::set<std::string> names;
+    std::set<int> schemes;
+    std::set<std::tuple<double, double, int, int>> movement;
+    for (int c = 0; c < CharacterCount; ++c) {
+        char path[512];
+        std::snprintf(path, sizeof path, "%s/Kv/chars/char%d.txt", ORV_GAME_DIR, c + 1);
+        ASSERT_EQ(ReadCharFile(path, c, 1), 0) << path;
+        const CharacterInfo& ch = Characters[c];
+        names.insert(ch.CharName);
+        schemes.insert(ch.ActionMode);
+        movement.insert({ch.RunningSpeedMax, ch.Gravity, ch.BasicJumpingHeight, ch.MidairJump});
+        EXPECT_EQ(ch.Playable, 1);
+        EXPECT_LT(ch.WalkMaxTime, ch.RunMaxTime);
+        EXPECT_LE(ch.WalkingSpeedMax, ch.RunningSpeedMax);
+        EXPECT_NE(ch.NormalAction0 * 1000 + ch.EquipedItem1, 0);
+    }
+    EXPECT_EQ(names.size(), 10u);
+    EXPECT_EQ(movement.size(), 10u);
+    EXPECT_EQ(schemes, (std::set<int>{0, 1, 2}));
+    // Per-stage sections: the swimmer gets stronger in the water temple.
+    char path[512];
+    std::snprintf(path, sizeof path, "%s/Kv/chars/char5.txt", ORV_GAME_DIR);
+    ASSERT_EQ(ReadCharFile(path, 4, 3), 0);
+    EXPECT_EQ(Characters[4].InitialHP, 4);
+    EXPECT_DOUBLE_EQ(Characters[4].UnderwaterAccelerationX, 50.0);
 }
 
 } // namespace
