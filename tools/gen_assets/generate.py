@@ -9,6 +9,8 @@ import argparse
 import os
 import sys
 
+sys.dont_write_bytecode = True
+
 try:
     import numpy  # noqa: F401
     import PIL  # noqa: F401

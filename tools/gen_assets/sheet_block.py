@@ -19,13 +19,13 @@ BLOCK_CELLS = {
     24: "conveyor carrying left, frame 1 (1023)", 34: "conveyor carrying left, frame 2",
     25: "conveyor carrying right, frame 1 (1156)", 35: "conveyor carrying right, frame 2",
     26: "green pipe top, left (-6, 1007, 18)", 27: "green pipe top, right",
-    36: "orange pipe top, left (-7, 1008, 19)", 37: "orange pipe top, right",
+    36: "green pipe body, left (-7, 1008, 19)", 37: "green pipe body, right",
     46: "blue pipe top, left (-8, 1009)", 47: "blue pipe top, right",
-    56: "grey pipe top, left (-9, 1010)", 57: "grey pipe top, right",
-    28: "green pipe body, left (16)", 29: "green pipe body, right",
+    56: "blue pipe body, left (-9, 1010)", 57: "blue pipe body, right",
+    28: "orange pipe top, left (16)", 29: "orange pipe top, right",
     38: "orange pipe body, left (17)", 39: "orange pipe body, right",
-    48: "blue pipe body, left", 49: "blue pipe body, right",
-    58: "grey pipe body, left", 59: "grey pipe body, right",
+    48: "grey pipe top, left (spare)", 49: "grey pipe top, right",
+    58: "grey pipe body, left (spare)", 59: "grey pipe body, right",
     33: "ice (20)",
     40: "grass slope rising right (-1)", 41: "grass slope falling right (-2)",
     42: "stone slope rising right (-3)", 43: "stone slope falling right (-4)",
@@ -470,12 +470,11 @@ def build():
     s.set(34, conveyor(-1, 1))
     s.set(25, conveyor(1, 0))
     s.set(35, conveyor(1, 1))
-    for (a, name) in ((26, "green"), (36, "orange"), (46, "blue"), (56, "grey")):
-        s.set(a, pipe_top(PIPE[name], 0))
-        s.set(a + 1, pipe_top(PIPE[name], 1))
-    for (a, name) in ((28, "green"), (38, "orange"), (48, "blue"), (58, "grey")):
-        s.set(a, pipe_body(PIPE[name], 0))
-        s.set(a + 1, pipe_body(PIPE[name], 1))
+    for (top, body, name) in ((26, 36, "green"), (46, 56, "blue"), (28, 38, "orange"), (48, 58, "grey")):
+        s.set(top, pipe_top(PIPE[name], 0))
+        s.set(top + 1, pipe_top(PIPE[name], 1))
+        s.set(body, pipe_body(PIPE[name], 0))
+        s.set(body + 1, pipe_body(PIPE[name], 1))
     s.set(33, ice())
     s.set(40, slope(True, (80, 180, 60), (150, 96, 52)))
     s.set(41, slope(False, (80, 180, 60), (150, 96, 52)))

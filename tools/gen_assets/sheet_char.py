@@ -235,9 +235,15 @@ def draw_head(c, ch, pos, p):
     elif style == "helmet":
         c.part(lambda d: d.pieslice((x - r - 1, y - r - 2, x + r + 1, y + r + 1), 160, 380, fill=255), hat, rim=1)
         c.part(lambda d: d.rectangle((x - 1, y - r - 4, x + 1, y - r), fill=255), (220, 60, 60), shades=False)
-        c.flat(lambda d: d.line((x - r, y - 2, x + r, y - 2), fill=255), shade(hat, 0.6))
+        c.flat(lambda d: d.line((x - r, y - 3, x + r, y - 3), fill=255), shade(hat, 0.6))
+        if not p.back:
+            c.flat(lambda d: d.rectangle((x - r + 1, y - 2, x - 1, y + 1), fill=255), skin)
+            draw_eyes(c, x - 4, y - 1, p.eyes)
     elif style == "hood":
         c.part(lambda d: d.chord((x - r - 1, y - r - 1, x + r + 1, y + r + 1), 150, 30, fill=255), hat, rim=1)
+        if not p.back:
+            c.flat(lambda d: d.ellipse((x - r, y - 3, x + 1, y + 2), fill=255), skin)
+            draw_eyes(c, x - 4, y - 1, p.eyes)
         c.flat(lambda d: d.rectangle((x - r, y + 2, x - 1, y + 5), fill=255), shade(hat, 0.9))
     elif style == "cat":
         for ex in (x - 5, x + 2):
