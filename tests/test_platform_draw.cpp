@@ -1,0 +1,470 @@
+// Drawing on the back screen, checked pixel by pixel in a headless window.
+#include "platform/platform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const bool Headless = [] {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return true;
+}();
+
+constexpr uint32_t Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, Yellow = 0xFFFF00, White = 0xFFFFFF;
+
+std::string TempDir() {
+    static std::string dir = [] {
+        std::string d = ::testing::TempDir() + "orv_platform_draw_" + std::to_string(getpid());
+        mkdir(d.c_str(), 0700);
+        return d;
+    }();
+    return dir;
+}
+
+// Writes a picture; with alpha the pixels are 0xAARRGGBB, without they are 0xRRGGBB.
+std::string WritePng(const std::string& name, int w, int h, const std::vector<uint32_t>& px, bool alpha) {
+    std::string path = TempDir() + "/" + name;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, alpha ? 32 : 24,
+                                                    alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB24);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            uint32_t p = px[y * w + x];
+            Uint8* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+            if (alpha) {
+                reinterpret_cast<Uint32*>(row)[x] = p;
+            } else {
+                row[x * 3] = (p >> 16) & 0xFF;
+                row[x * 3 + 1] = (p >> 8) & 0xFF;
+                row[x * 3 + 2] = p & 0xFF;
+            }
+        }
+    EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+    return path;
+}
+
+// An 8x8 opaque picture in four quadrants: red top-left, green top-right, yellow bottom-left,
+// blue bottom-right.
+std::string QuadrantPicture() {
+    std::vector<uint32_t> px(64);
+    for (int y = 0; y < 8; y++)
+        for (int x = 0; x < 8; x++)
+            px[y * 8 + x] = 0xFF000000u | (y < 4 ? (x < 4 ? Red : Green) : (x < 4 ? Yellow : Blue));
+    return WritePng("quadrants.png", 8, 8, px, true);
+}
+
+// The quadrant colours of an 8x8 area at (x, y), sampled one pixel inside each quadrant's middle.
+struct Quadrants {
+    uint32_t TopLeft, TopRight, BottomLeft, BottomRight;
+};
+Quadrants ReadQuadrants(int x, int y) {
+    return {PlatformGetPixel(x + 2, y + 2), PlatformGetPixel(x + 5, y + 2), PlatformGetPixel(x + 2, y + 5),
+            PlatformGetPixel(x + 5, y + 5)};
+}
+
+int Channel(uint32_t p, int shift) {
+    return static_cast<int>((p >> shift) & 0xFF);
+}
+
+void ExpectNear(uint32_t actual, int r, int g, int b, int tolerance = 2) {
+    EXPECT_NEAR(Channel(actual, 16), r, tolerance) << std::hex << actual;
+    EXPECT_NEAR(Channel(actual, 8), g, tolerance) << std::hex << actual;
+    EXPECT_NEAR(Channel(actual, 0), b, tolerance) << std::hex << actual;
+}
+
+class PlatformDraw : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SetDoubleStartValidFlag(1);
+        ASSERT_EQ(SetGraphMode(640, 480, 16), 0);
+        ASSERT_EQ(DxLib_Init(), 0);
+        SetDrawScreen(DX_SCREEN_BACK);
+        ClearDrawScreen();
+    }
+    void TearDown() override { DxLib_End(); }
+};
+
+TEST_F(PlatformDraw, FilledBoxExcludesRightAndBottomEdges) {
+    DrawBox(10, 10, 20, 15, GetColor(255, 0, 0), 1);
+    EXPECT_EQ(PlatformGetPixel(10, 10), Red);
+    EXPECT_EQ(PlatformGetPixel(19, 14), Red);
+    EXPECT_EQ(PlatformGetPixel(20, 14), 0u);
+    EXPECT_EQ(PlatformGetPixel(19, 15), 0u);
+    EXPECT_EQ(PlatformGetPixel(9, 10), 0u);
+    EXPECT_EQ(PlatformGetPixel(10, 9), 0u);
+}
+
+TEST_F(PlatformDraw, OutlineBoxDrawsOnlyTheBorderInsideTheRectangle) {
+    DrawBox(30, 30, 40, 40, GetColor(0, 255, 0), 0);
+    for (auto [x, y] : {std::pair{30, 30}, {39, 30}, {30, 39}, {39, 39}, {35, 30}, {30, 35}})
+        EXPECT_EQ(PlatformGetPixel(x, y), Green) << x << "," << y;
+    EXPECT_EQ(PlatformGetPixel(35, 35), 0u);
+    EXPECT_EQ(PlatformGetPixel(40, 35), 0u);
+    EXPECT_EQ(PlatformGetPixel(35, 40), 0u);
+}
+
+TEST_F(PlatformDraw, BoxWithSwappedCornersAndEmptyBox) {
+    DrawBox(20, 20, 10, 10, GetColor(0, 0, 255), 1);
+    EXPECT_EQ(PlatformGetPixel(10, 10), Blue);
+    EXPECT_EQ(PlatformGetPixel(19, 19), Blue);
+    EXPECT_EQ(PlatformGetPixel(20, 20), 0u);
+    DrawBox(50, 50, 50, 60, GetColor(255, 255, 255), 1);
+    EXPECT_EQ(PlatformGetPixel(50, 55), 0u);
+}
+
+TEST_F(PlatformDraw, BlendModesMixWithTheScreen) {
+    struct Case {
+        int Mode, Param;
+        unsigned Color;
+        int R, G, B;
+    };
+    // Over a grey of 100: alpha 128 of white, add 128 of (100, 50, 0), alpha above 255 clamps.
+    const Case cases[] = {{DX_BLENDMODE_ALPHA, 128, GetColor(255, 255, 255), 177, 177, 177},
+                          {DX_BLENDMODE_ADD, 128, GetColor(100, 50, 0), 150, 125, 100},
+                          {DX_BLENDMODE_ADD, 255, GetColor(200, 0, 0), 255, 100, 100},
+                          {DX_BLENDMODE_ALPHA, 300, GetColor(0, 0, 255), 0, 0, 255},
+                          {DX_BLENDMODE_ALPHA, 0, GetColor(255, 0, 0), 100, 100, 100},
+                          {DX_BLENDMODE_NOBLEND, 10, GetColor(0, 255, 0), 0, 255, 0}};
+    int x = 0;
+    for (const Case& c : cases) {
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        DrawBox(x, 0, x + 10, 10, GetColor(100, 100, 100), 1);
+        SetDrawBlendMode(c.Mode, c.Param);
+        DrawBox(x, 0, x + 10, 10, c.Color, 1);
+        SCOPED_TRACE(x / 10);
+        ExpectNear(PlatformGetPixel(x + 5, 5), c.R, c.G, c.B);
+        x += 10;
+    }
+}
+
+TEST_F(PlatformDraw, DrawBrightMultipliesPicturesAndBoxes) {
+    std::vector<uint32_t> white(16, 0xFFFFFFFFu);
+    int h = LoadGraph(WritePng("white.png", 4, 4, white, true).c_str());
+    ASSERT_NE(h, -1);
+    SetDrawBright(128, 255, 0);
+    DrawGraph(0, 0, h, 1);
+    DrawBox(10, 0, 14, 4, GetColor(200, 100, 255), 1);
+    SetDrawBright(255, 255, 255);
+    ExpectNear(PlatformGetPixel(1, 1), 128, 255, 0);
+    ExpectNear(PlatformGetPixel(11, 1), 100, 100, 0);
+}
+
+TEST_F(PlatformDraw, MirroredFlippedAndRotatedPictures) {
+    int h = LoadGraph(QuadrantPicture().c_str());
+    ASSERT_NE(h, -1);
+    auto expect = [](Quadrants q, uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br) {
+        EXPECT_EQ(q.TopLeft, tl);
+        EXPECT_EQ(q.TopRight, tr);
+        EXPECT_EQ(q.BottomLeft, bl);
+        EXPECT_EQ(q.BottomRight, br);
+    };
+    DrawGraph(0, 0, h, 1);
+    expect(ReadQuadrants(0, 0), Red, Green, Yellow, Blue);
+    DrawTurnGraph(20, 0, h, 1);
+    expect(ReadQuadrants(20, 0), Green, Red, Blue, Yellow);
+    // Rotated draws are centred on the point given.
+    DrawRotaGraph(44, 4, 1.0, 0.0, h, 1, 1);
+    expect(ReadQuadrants(40, 0), Green, Red, Blue, Yellow);
+    // A quarter turn clockwise on screen (y down): the top-left corner goes to the top right.
+    DrawRotaGraph(64, 4, 1.0, M_PI / 2, h, 1);
+    expect(ReadQuadrants(60, 0), Yellow, Red, Blue, Green);
+    DrawRotaGraphFlip(84, 4, 1.0, 0.0, h, 1, 0, 1);
+    expect(ReadQuadrants(80, 0), Yellow, Blue, Red, Green);
+    DrawRotaGraphF(104.0f, 4.0f, 1.0, M_PI, h, 1);
+    expect(ReadQuadrants(100, 0), Blue, Yellow, Green, Red);
+}
+
+TEST_F(PlatformDraw, ScaledStretchedAndDistortedPictures) {
+    int h = LoadGraph(QuadrantPicture().c_str());
+    ASSERT_NE(h, -1);
+    DrawRotaGraph(108, 8, 2.0, 0.0, h, 1); // 16x16 at (100, 0)
+    EXPECT_EQ(PlatformGetPixel(103, 3), Red);
+    EXPECT_EQ(PlatformGetPixel(112, 12), Blue);
+    EXPECT_EQ(PlatformGetPixel(116, 8), 0u);
+    DrawExtendGraph(0, 0, 32, 16, h, 1);
+    EXPECT_EQ(PlatformGetPixel(28, 2), Green);
+    EXPECT_EQ(PlatformGetPixel(4, 13), Yellow);
+    EXPECT_EQ(PlatformGetPixel(32, 8), 0u);
+    // Four corners: top-left, top-right, bottom-right, bottom-left.
+    DrawModiGraph(200, 0, 216, 0, 216, 16, 200, 16, h, 1);
+    EXPECT_EQ(PlatformGetPixel(203, 3), Red);
+    EXPECT_EQ(PlatformGetPixel(212, 3), Green);
+    EXPECT_EQ(PlatformGetPixel(203, 12), Yellow);
+    EXPECT_EQ(PlatformGetPixel(212, 12), Blue);
+    // Corners given right to left mirror the picture.
+    DrawModiGraph(316, 0, 300, 0, 300, 16, 316, 16, h, 1);
+    EXPECT_EQ(PlatformGetPixel(303, 3), Green);
+    EXPECT_EQ(PlatformGetPixel(312, 3), Red);
+    SetDrawBright(128, 128, 128);
+    DrawModiGraph(400, 0, 416, 0, 416, 16, 400, 16, h, 1);
+    SetDrawBright(255, 255, 255);
+    ExpectNear(PlatformGetPixel(403, 3), 128, 0, 0);
+}
+
+TEST_F(PlatformDraw, RectGraphDrawsAPartOfThePicture) {
+    int h = LoadGraph(QuadrantPicture().c_str());
+    ASSERT_NE(h, -1);
+    DrawRectGraph(10, 10, 4, 0, 4, 8, h, 1, 0); // the right half
+    EXPECT_EQ(PlatformGetPixel(11, 11), Green);
+    EXPECT_EQ(PlatformGetPixel(11, 16), Blue);
+    EXPECT_EQ(PlatformGetPixel(14, 11), 0u);
+    DrawRectGraph(30, 10, 4, 0, 4, 8, h, 1, 1); // mirrored, same place
+    EXPECT_EQ(PlatformGetPixel(31, 11), Green);
+    EXPECT_EQ(PlatformGetPixel(34, 11), 0u);
+}
+
+TEST_F(PlatformDraw, DivGraphCutsCellsRowByRow) {
+    // Three columns and two rows of 4x4 cells, cell i coloured (40 i, 200, 255 - 40 i).
+    std::vector<uint32_t> px(12 * 8);
+    for (int y = 0; y < 8; y++)
+        for (int x = 0; x < 12; x++) {
+            int i = (y / 4) * 3 + x / 4;
+            px[y * 12 + x] = 0xFF000000u | GetColor(40 * i, 200, 255 - 40 * i);
+        }
+    std::string path = WritePng("sheet.png", 12, 8, px, true);
+    int cells[8];
+    ASSERT_EQ(LoadDivGraph(path.c_str(), 8, 3, 3, 4, 4, cells), 0);
+    for (int i = 0; i < 6; i++) {
+        ASSERT_NE(cells[i], -1) << i;
+        int w = 0, hgt = 0;
+        GetGraphSize(cells[i], &w, &hgt);
+        EXPECT_EQ(w, 4);
+        EXPECT_EQ(hgt, 4);
+        ClearDrawScreen();
+        DrawGraph(0, 0, cells[i], 1);
+        EXPECT_EQ(PlatformGetPixel(1, 1), GetColor(40 * i, 200, 255 - 40 * i)) << i;
+        EXPECT_EQ(PlatformGetPixel(4, 1), 0u) << i;
+    }
+    // Cells past the picture's bottom are not there.
+    EXPECT_EQ(cells[6], -1);
+    EXPECT_EQ(cells[7], -1);
+    // Deleting one cell leaves the others that share its picture.
+    EXPECT_EQ(DeleteGraph(cells[0]), 0);
+    ClearDrawScreen();
+    DrawGraph(0, 0, cells[0], 1);
+    DrawGraph(10, 0, cells[1], 1);
+    EXPECT_EQ(PlatformGetPixel(1, 1), 0u);
+    EXPECT_EQ(PlatformGetPixel(11, 1), GetColor(40, 200, 215));
+}
+
+TEST_F(PlatformDraw, FailedLoadsGiveMinusOneEverywhere) {
+    int cells[5] = {7, 7, 7, 7, 7};
+    EXPECT_EQ(LoadGraph((TempDir() + "/missing.png").c_str()), -1);
+    EXPECT_EQ(LoadDivGraph((TempDir() + "/missing.png").c_str(), 5, 5, 1, 4, 4, cells), -1);
+    for (int c : cells) EXPECT_EQ(c, -1);
+    std::string good = QuadrantPicture();
+    for (auto [xs, ys] : {std::pair{0, 4}, {4, 0}, {-4, 4}}) {
+        int more[3] = {7, 7, 7};
+        EXPECT_EQ(LoadDivGraph(good.c_str(), 3, 3, 1, xs, ys, more), -1);
+        for (int c : more) EXPECT_EQ(c, -1);
+    }
+    // A file that is no picture.
+    std::string junk = TempDir() + "/junk.png";
+    FILE* f = fopen(junk.c_str(), "wb");
+    fputs("not a picture", f);
+    fclose(f);
+    EXPECT_EQ(LoadGraph(junk.c_str()), -1);
+}
+
+TEST_F(PlatformDraw, DrawingAFailedHandleDoesNothing) {
+    DrawBox(0, 0, 40, 40, GetColor(10, 20, 30), 1);
+    DrawGraph(0, 0, -1, 1);
+    DrawTurnGraph(0, 0, -1, 1);
+    DrawExtendGraph(0, 0, 20, 20, -1, 1);
+    DrawRotaGraph(10, 10, 1.0, 1.0, -1, 1, 1);
+    DrawRotaGraphFlip(10, 10, 1.0, 1.0, -1, 1, 1, 1);
+    DrawRotaGraphF(10, 10, 1.0, 1.0, -1, 1);
+    DrawModiGraph(0, 0, 10, 0, 10, 10, 0, 10, -1, 1);
+    DrawRectGraph(0, 0, 0, 0, 4, 4, -1, 1, 0);
+    DrawGraph(0, 0, 12345, 1);
+    EXPECT_EQ(DeleteGraph(-1), -1);
+    int w = 9, h = 9;
+    EXPECT_EQ(GetGraphSize(-1, &w, &h), -1);
+    EXPECT_EQ(PlatformGetPixel(5, 5), GetColor(10, 20, 30));
+}
+
+TEST_F(PlatformDraw, TransparentColourOfPicturesWithoutAlpha) {
+    std::vector<uint32_t> px = {0x000000, Red, 0x000000, Red};
+    std::string path = WritePng("keyed.png", 2, 2, px, false);
+    int h = LoadGraph(path.c_str());
+    ASSERT_NE(h, -1);
+    DrawBox(0, 0, 20, 2, GetColor(255, 255, 255), 1);
+    DrawGraph(0, 0, h, 1);  // black is see-through
+    DrawGraph(10, 0, h, 0); // drawn opaque: black shows
+    EXPECT_EQ(PlatformGetPixel(0, 0), White);
+    EXPECT_EQ(PlatformGetPixel(1, 0), Red);
+    EXPECT_EQ(PlatformGetPixel(10, 0), 0u);
+    EXPECT_EQ(PlatformGetPixel(11, 0), Red);
+    // Another transparent colour applies to pictures loaded after it is set.
+    SetTransColor(255, 0, 0);
+    int h2 = LoadGraph(path.c_str());
+    SetTransColor(0, 0, 0);
+    ASSERT_NE(h2, -1);
+    DrawBox(0, 0, 20, 2, GetColor(255, 255, 255), 1);
+    DrawGraph(0, 0, h2, 1);
+    EXPECT_EQ(PlatformGetPixel(0, 0), 0u);
+    EXPECT_EQ(PlatformGetPixel(1, 0), White);
+    // The first handle keeps the colour it was loaded with.
+    DrawGraph(10, 0, h, 1);
+    EXPECT_EQ(PlatformGetPixel(10, 0), White);
+    EXPECT_EQ(PlatformGetPixel(11, 0), Red);
+}
+
+TEST_F(PlatformDraw, PicturesWithAlphaKeepTheirBlackPixels) {
+    std::vector<uint32_t> px = {0xFF000000u, 0x00FF0000u};
+    int h = LoadGraph(WritePng("alpha.png", 2, 1, px, true).c_str());
+    ASSERT_NE(h, -1);
+    DrawBox(0, 0, 4, 1, GetColor(255, 255, 255), 1);
+    DrawGraph(0, 0, h, 1);
+    EXPECT_EQ(PlatformGetPixel(0, 0), 0u);
+    EXPECT_EQ(PlatformGetPixel(1, 0), White);
+}
+
+TEST_F(PlatformDraw, WindowsPathsAndLetterCaseFindTheFile) {
+    std::string dir = TempDir() + "/Img";
+    mkdir(dir.c_str(), 0700);
+    std::vector<uint32_t> px(4, 0xFF00FF00u);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), 2, 2, 32, 8, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(IMG_SavePNG(s, (dir + "/Block.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    EXPECT_NE(LoadGraph((TempDir() + "\\Img\\Block.png").c_str()), -1);
+    EXPECT_NE(LoadGraph((TempDir() + "/img/BLOCK.PNG").c_str()), -1);
+    EXPECT_EQ(LoadGraph((TempDir() + "/img/other.png").c_str()), -1);
+}
+
+TEST_F(PlatformDraw, CirclesLinesAndPixels) {
+    DrawCircle(50, 50, 10, GetColor(255, 0, 0), 1);
+    EXPECT_EQ(PlatformGetPixel(50, 50), Red);
+    EXPECT_EQ(PlatformGetPixel(60, 50), Red);
+    EXPECT_EQ(PlatformGetPixel(61, 50), 0u);
+    EXPECT_EQ(PlatformGetPixel(58, 58), 0u); // outside the circle, inside its box
+    DrawCircle(100, 50, 10, GetColor(0, 255, 0), 0);
+    EXPECT_EQ(PlatformGetPixel(100, 50), 0u);
+    EXPECT_EQ(PlatformGetPixel(110, 50), Green);
+    EXPECT_EQ(PlatformGetPixel(100, 40), Green);
+    DrawLine(0, 100, 20, 100, GetColor(0, 0, 255));
+    EXPECT_EQ(PlatformGetPixel(10, 100), Blue);
+    EXPECT_EQ(PlatformGetPixel(10, 101), 0u);
+    DrawLine(0, 110, 20, 110, GetColor(0, 0, 255), 4);
+    EXPECT_EQ(PlatformGetPixel(10, 111), Blue);
+    DrawPixel(5, 5, GetColor(255, 255, 0));
+    EXPECT_EQ(PlatformGetPixel(5, 5), Yellow);
+    EXPECT_EQ(PlatformGetPixel(6, 5), 0u);
+}
+
+TEST_F(PlatformDraw, DrawAreaClipsLaterDrawing) {
+    SetDrawArea(10, 10, 20, 20);
+    DrawBox(0, 0, 640, 480, GetColor(255, 255, 255), 1);
+    EXPECT_EQ(PlatformGetPixel(9, 9), 0u);
+    EXPECT_EQ(PlatformGetPixel(10, 10), White);
+    EXPECT_EQ(PlatformGetPixel(19, 19), White);
+    EXPECT_EQ(PlatformGetPixel(20, 20), 0u);
+    SetDrawArea(0, 0, 640, 480);
+    DrawPixel(100, 100, GetColor(255, 255, 255));
+    EXPECT_EQ(PlatformGetPixel(100, 100), White);
+}
+
+TEST_F(PlatformDraw, FrontScreenShowsDrawingAtOnceAndFlipShowsTheBackScreen) {
+    SetDrawScreen(DX_SCREEN_FRONT);
+    DrawBox(0, 0, 10, 10, GetColor(255, 0, 0), 1);
+    EXPECT_EQ(PlatformGetPixel(5, 5), Red); // read from the front screen now
+    SetDrawScreen(DX_SCREEN_BACK);
+    ClearDrawScreen();
+    DrawBox(0, 0, 10, 10, GetColor(0, 255, 0), 1);
+    EXPECT_EQ(ScreenFlip(), 0);
+    EXPECT_EQ(PlatformGetPixel(5, 5), Green);
+    // Going back to the front screen continues from what is shown.
+    SetDrawScreen(DX_SCREEN_FRONT);
+    EXPECT_EQ(PlatformGetPixel(5, 5), Green);
+    std::string shot = TempDir() + "/shot.png";
+    EXPECT_EQ(PlatformSaveScreenPng(shot.c_str()), 0);
+    SDL_Surface* s = IMG_Load(shot.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 640);
+    EXPECT_EQ(s->h, 480);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(PlatformDraw, ClearDrawScreenClearsEverythingToBlack) {
+    SetDrawArea(0, 0, 5, 5);
+    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 10);
+    DrawBox(0, 0, 5, 5, GetColor(255, 255, 255), 1);
+    SetDrawArea(0, 0, 640, 480);
+    DrawBox(100, 100, 110, 110, GetColor(255, 255, 255), 1);
+    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    ClearDrawScreen();
+    std::vector<uint32_t> all(640 * 480, 1);
+    ASSERT_EQ(PlatformReadScreen(all.data()), 0);
+    for (uint32_t p : all) ASSERT_EQ(p, 0u);
+}
+
+TEST_F(PlatformDraw, HandlesSurviveTheScreenModeSwitch) {
+    int h = LoadGraph(QuadrantPicture().c_str());
+    ASSERT_NE(h, -1);
+    EXPECT_EQ(PlatformIsWindowMode(), 1);
+    EXPECT_EQ(ChangeWindowMode(0), 0);
+    EXPECT_EQ(PlatformIsWindowMode(), 0);
+    EXPECT_EQ(ChangeWindowMode(1), 0);
+    SetDrawScreen(DX_SCREEN_BACK);
+    DrawGraph(0, 0, h, 1);
+    EXPECT_EQ(PlatformGetPixel(2, 2), Red);
+}
+
+TEST_F(PlatformDraw, GraphModeSizes) {
+    EXPECT_EQ(SetGraphMode(800, 600, 16), -1);
+    EXPECT_EQ(PlatformScreenWidth(), 640);
+    EXPECT_EQ(SetGraphMode(512, 352, 16), 0);
+    EXPECT_EQ(PlatformScreenWidth(), 512);
+    EXPECT_EQ(PlatformScreenHeight(), 352);
+    SetDrawScreen(DX_SCREEN_BACK);
+    DrawBox(500, 340, 512, 352, GetColor(255, 0, 0), 1);
+    EXPECT_EQ(PlatformGetPixel(511, 351), Red);
+    EXPECT_EQ(PlatformGetPixel(512, 351), 0u); // outside the screen reads 0
+}
+
+TEST_F(PlatformDraw, ColoursPackAndUnpack) {
+    EXPECT_EQ(GetColor(0x12, 0x34, 0x56), 0x123456u);
+    EXPECT_EQ(GetColor(300, -5, 255), 0xFF00FFu);
+    int r = 0, g = 0, b = 0;
+    GetColor2(0xABCDEF, &r, &g, &b);
+    EXPECT_EQ(r, 0xAB);
+    EXPECT_EQ(g, 0xCD);
+    EXPECT_EQ(b, 0xEF);
+}
+
+// A second copy is refused while the first holds the lock.
+TEST(PlatformStart, SecondCopyIsRefusedUnlessAllowed) {
+    std::string dir = TempDir() + "/run";
+    mkdir(dir.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    std::string lock = dir + "/orv-" + std::to_string(getuid()) + ".lock";
+    int fd = open(lock.c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0); // as if another copy ran
+    SetDoubleStartValidFlag(0);
+    EXPECT_EQ(DxLib_Init(), -1);
+    SetDoubleStartValidFlag(1);
+    EXPECT_EQ(DxLib_Init(), 0);
+    DxLib_End();
+    flock(fd, LOCK_UN);
+    SetDoubleStartValidFlag(0);
+    EXPECT_EQ(DxLib_Init(), 0);
+    DxLib_End();
+    SetDoubleStartValidFlag(1);
+    close(fd);
+}
+
+} // namespace
