@@ -1,0 +1,162 @@
+// The camera's follow mode and its forced-scroll modes.
+#include "world/camera.h"
+
+#include "player/player.h"
+#include "shell/game_state.h"
+#include "shell/stage_file.h"
+#include "world_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// A stage of 3 x 2 screens: 2880 x 1920 pixels, on a 640 x 480 screen.
+void Stage(int scrollMode) {
+    ResetWorld(3, 2);
+    Stages[WorldTestStage].ScrollMode = scrollMode;
+    Player.Hp = 3;
+}
+} // namespace
+
+TEST(WorldCamera, FollowKeepsThePlayerBetweenTheMargins) {
+    struct Case {
+        double px, scrollX, expect;
+    } cases[] = {
+        {1000, 0, 680},     // far right of the margin: the player ends at 320
+        {1000, 700, 700},   // between 240 and 320: no move
+        {1000, 800, 760},   // left of 240: the player ends at 240
+        {1000.9, 800, 760}, // the truncated position counts
+        {230, 100, 0},      // lowest position that still follows (pulled to -10, clamped)
+        {229.9, 100, 100},  // below it the camera stays put sideways
+        {2570, 0, 2240},    // pulled to 2250, clamped to the stage's width
+        {2570.5, 0, 0},     // beyond it: stays
+    };
+    for (const Case& c : cases) {
+        Stage(ScrollFollow);
+        Player.X = c.px;
+        Player.Y = 300;
+        ScrollX = c.scrollX;
+        ScrollY = 100;
+        Player.UpdateCamera();
+        EXPECT_EQ(ScrollX, c.expect) << "px " << c.px << " from " << c.scrollX;
+    }
+}
+
+TEST(WorldCamera, FollowVerticalMarginsAndClamps) {
+    struct Case {
+        double py, scrollY, expect;
+    } cases[] = {
+        {301, 0, 2},        // 301 below the top: one pixel past the margin, held at 299
+        {300, 0, 0},        // on the lower margin: no move
+        {400, 200, 200},    // between 180 and 300
+        {400, 300, 220},    // above 180: held at 180
+        {100, 50, 0},       // pulled to -80, clamped at the stage's top
+        {1900, 1000, 1440}, // pulled to 1601, clamped at MH - H
+    };
+    for (const Case& c : cases) {
+        Stage(ScrollFollow);
+        Player.X = 1000;
+        Player.Y = c.py;
+        ScrollX = 700;
+        ScrollY = c.scrollY;
+        Player.UpdateCamera();
+        EXPECT_EQ(ScrollY, c.expect) << "py " << c.py << " from " << c.scrollY;
+        EXPECT_EQ(ScrollX, 700);
+    }
+}
+
+TEST(WorldCamera, StageNarrowerThanTheScreenEndsNegative) {
+    Stage(ScrollFollow);
+    Stages[WorldTestStage].MapchipNum = 1; // 960 wide
+    ScreenWidth = 1024;
+    Player.X = 500;
+    Player.Y = 100;
+    ScrollX = 0;
+    Player.UpdateCamera();
+    EXPECT_EQ(ScrollX, -64); // the upper clamp comes last
+}
+
+TEST(WorldCamera, ForcedRightScrollStartsAtThePlayerAndAdvances) {
+    Stage(ScrollRightSlow);
+    Player.X = 500;
+    Player.Y = 1500;
+    ScrollY = 0;
+    GameState.FrameCount = 0;
+    Player.UpdateCamera();
+    EXPECT_EQ(ScrollX, 261);  // 500 - 240, then this frame's pixel
+    EXPECT_EQ(ScrollY, 1440); // the bottom screen row
+    for (int f = 1; f <= 10; f++) {
+        GameState.FrameCount = f;
+        Player.UpdateCamera();
+    }
+    EXPECT_EQ(ScrollX, 266); // one pixel every second frame
+    ScrollY = 5;
+    GameState.FrameCount = 12;
+    Player.UpdateCamera();
+    EXPECT_EQ(ScrollY, 5); // only the first frame places it
+
+    Stage(ScrollRightFast);
+    Player.X = 100; // 100 - 240 is negative: starts at 0
+    GameState.FrameCount = 0;
+    Player.UpdateCamera();
+    EXPECT_EQ(ScrollX, 2);
+    for (int f = 1; f <= 5000; f++) {
+        GameState.FrameCount = f;
+        Player.UpdateCamera();
+    }
+    EXPECT_EQ(ScrollX, 2240); // stops at the stage's right end
+}
+
+TEST(WorldCamera, ForcedLeftScrollStartsAtThePlayerAndAdvances) {
+    Stage(ScrollLeftFast);
+    Player.X = 2700; // beyond MW - W/2: starts at the right end
+    GameState.FrameCount = 0;
+    Player.UpdateCamera();
+    EXPECT_EQ(ScrollX, 2238);
+    EXPECT_EQ(ScrollY, 1440);
+
+    Stage(ScrollLeftSlow);
+    Player.X = 1000;
+    GameState.FrameCount = 0;
+    Player.UpdateCamera();
+    EXPECT_EQ(ScrollX, 679);
+    for (int f = 1; f <= 5000; f++) {
+        GameState.FrameCount = f;
+        Player.UpdateCamera();
+    }
+    EXPECT_EQ(ScrollX, 0);
+}
+
+TEST(WorldCamera, ForcedScrollWaitsForADeadOrFallenPlayer) {
+    for (int mode : {ScrollRightFast, ScrollLeftFast}) {
+        Stage(mode);
+        Player.X = 1000;
+        GameState.FrameCount = 0;
+        Player.UpdateCamera();
+        double start = ScrollX;
+        GameState.FrameCount = 1;
+        Player.Hp = 0;
+        Player.UpdateCamera();
+        EXPECT_EQ(ScrollX, start) << mode;
+        Player.Hp = 1;
+        Player.Y = 1920; // at the stage's bottom
+        Player.UpdateCamera();
+        EXPECT_EQ(ScrollX, start) << mode;
+        Player.Y = 1919;
+        Player.UpdateCamera();
+        EXPECT_NE(ScrollX, start) << mode;
+    }
+}
+
+TEST(WorldCamera, OtherModesLeaveTheCameraAlone) {
+    for (int mode : {0, 6, -1, 100}) {
+        Stage(mode);
+        Player.X = 1000;
+        Player.Y = 1000;
+        ScrollX = 12;
+        ScrollY = 34;
+        GameState.FrameCount = 0;
+        Player.UpdateCamera();
+        EXPECT_EQ(ScrollX, 12) << mode;
+        EXPECT_EQ(ScrollY, 34) << mode;
+    }
+}
