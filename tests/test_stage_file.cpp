@@ -451,3 +451,24 @@ TEST_F(StageFileTest, SampleGameStagesAreSound) {
 }
 
 } // namespace
+
+#include "game_harness.h"
+#include "shell/resources.h"
+
+namespace {
+
+TEST_F(StageFileTest, StageSheetGoesIntoTheStageSet) {
+    EnsureHeadlessPlatform();
+    const std::string line = "[FILENAME BLOCK] = \"" + Fixture("block_sheet.png") + "\"";
+    Apply(line.c_str());
+    EXPECT_EQ(Stages[7].FilenameBlock, 0);
+    EXPECT_NE(StageSheetImages.Block[0], -1);
+    EXPECT_NE(StageSheetImages.Block[99], -1);
+    // A sheet that cannot be loaded leaves the result -1 and the stage draws from the default set.
+    Apply("[FILENAME ENEMY2] = \"no/such/enemy2.png\"");
+    EXPECT_EQ(Stages[7].FilenameEnemy2, -1);
+    EXPECT_EQ(StageSheetImages.Enemy2[0], -1);
+    EXPECT_EQ(Stages[8].FilenameBlock, -1); // other stages keep their result
+}
+
+} // namespace
