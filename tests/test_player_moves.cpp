@@ -313,7 +313,9 @@ TEST_F(PlayerMoves, MidairJumpsFollowTheCharacterLimit) {
             Frame();
         }
         EXPECT_EQ(Player.MidairJumps, c.expectedJumps);
-        if (c.expectedJumps > 0) EXPECT_EQ(Player.JumpHeight, 64);
+        if (c.expectedJumps > 0) {
+            EXPECT_EQ(Player.JumpHeight, 64);
+        }
     }
 }
 

@@ -1,0 +1,377 @@
+// The player's other movement modes: pipe trips, ladders, swimming strokes and splashes, the
+// knockback after a hit, the star and free flight.
+#include "player/player.h"
+#include "shell/char_file.h"
+#include "shell/game_state.h"
+#include "shell/keys.h"
+#include "world/actors.h"
+#include "world/cells.h"
+#include "world_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+bool WasDown[256];
+
+void LoadCharacter(const char* file) {
+    SetCharacterDefaults();
+    std::string path = std::string(ORV_FIXTURES) + "/player/" + file;
+    ASSERT_EQ(ReadCharFile(path.c_str(), 0, 1), 0);
+}
+
+void PlacePlayer(double x, int bottom, int airborne = 0) {
+    Player.CharIndex = 0;
+    Player.SetHitRect(8, 24, 2, 32);
+    Player.X = x;
+    Player.Y = bottom - 32;
+    Player.Facing = 1;
+    Player.Airborne = airborne;
+    Player.Control = 1;
+    Player.Hp = 3;
+    Player.Gear[0] = 1;
+    Player.Gauge[0] = 100;
+    GameState.FrameCount = 200;
+    GameState.BattleLock = 0;
+    GameState.Score = 0;
+    for (bool& d : WasDown) d = false;
+    ResetKeyStates();
+}
+
+void Frame(std::initializer_list<int> down = {}) {
+    bool now[256] = {};
+    for (int k : down) now[k] = true;
+    for (int k = 0; k < 256; ++k) {
+        KeyStates[k] = now[k] ? (WasDown[k] ? KeyHeld : KeyPressed) : KeyUp;
+        WasDown[k] = now[k];
+    }
+    Player.Update();
+    GameState.FrameCount++;
+}
+
+void Frames(int n, std::initializer_list<int> down = {}) {
+    for (int i = 0; i < n; ++i) Frame(down);
+}
+
+// Floor along row 20 (top 640); a ladder in column 5 from row 10 to 19 under a ladder top at
+// row 9; water in rows 25..28 is out of the way of everything else.
+void LadderStage() {
+    SetUpWorldMap({
+        "",       "",       "",       "",       "",       "",       "",
+        "",       "",       ".....=", ".....H", ".....H", ".....H", ".....H",
+        ".....H", ".....H", ".....H", ".....H", ".....H", ".....H", "##############################",
+    });
+}
+
+class PlayerTravel : public ::testing::Test {
+  protected:
+    void SetUp() override { LoadCharacter("char_runner.txt"); }
+};
+
+// Leaving a pipe moves half a pixel a frame: up 32 pixels (2 x bottom offset = 64 steps),
+// right 24 (2 x (32 - left offset) = 48), left 24 (2 x right offset = 48).
+TEST_F(PlayerTravel, PipeExitsLastTheirStepCountsThenHandControlBack) {
+    struct Case {
+        int state;
+        int steps;
+        double dx, dy;
+    } cases[] = {{PipeUpOut, 64, 0, -32}, {PipeRightOut, 48, 24, 0}, {PipeLeftOut, 48, -24, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        SetUpWorldMap({});
+        PlacePlayer(300, 500, 1);
+        Player.PipeState = c.state;
+        Player.Control = 0;
+        Player.JumpHeight = 40;
+        Player.SlotState[0] = 1;
+        const double x = Player.X, y = Player.Y;
+        Frames(c.steps - 1);
+        EXPECT_EQ(Player.PipeState, c.state);
+        EXPECT_EQ(Player.Invincible, 1);
+        Frame();
+        EXPECT_EQ(Player.PipeState, PipeNone);
+        EXPECT_DOUBLE_EQ(Player.X - x, c.dx);
+        EXPECT_DOUBLE_EQ(Player.Y - y, c.dy);
+        EXPECT_EQ(Player.Control, 1);
+        EXPECT_EQ(Player.Airborne, 0);
+        EXPECT_EQ(Player.Invincible, 0);
+        EXPECT_EQ(Player.PipeCounter, 0);
+        EXPECT_EQ(Player.SlotState[0], 0);
+        EXPECT_EQ(Player.JumpHeight, c.state == PipeUpOut ? 40 : 0);
+    }
+}
+
+TEST_F(PlayerTravel, EnteringAPipeSinksUntilThePipeMovesThePlayerOn) {
+    SetUpWorldMap({});
+    PlacePlayer(300, 500);
+    Player.HurtTime = 180; // hit 20 frames ago: still invincible when the trip ends
+    Player.PipeState = PipeDownIn;
+    const double y = Player.Y;
+    Frames(10);
+    EXPECT_DOUBLE_EQ(Player.Y - y, 5.0);
+    EXPECT_EQ(Player.PipeState, PipeDownIn);
+    Player.PipeState = PipeUpOut;
+    Frames(64);
+    EXPECT_EQ(Player.PipeState, PipeNone);
+    EXPECT_EQ(Player.Invincible, 1);
+}
+
+// UP pressed at the ladder aligns the player with its column; held it climbs 2 pixels a frame.
+TEST_F(PlayerTravel, ClimbingUpALadder) {
+    LadderStage();
+    PlacePlayer(150, 640);
+    Frame({KeyArrowUp});
+    EXPECT_EQ(Player.Climbing, 1);
+    EXPECT_DOUBLE_EQ(Player.X, 160.0);
+    const double y = Player.Y;
+    Frames(10, {KeyArrowUp});
+    EXPECT_DOUBLE_EQ(y - Player.Y, 20.0);
+    EXPECT_GT(Player.Climbing, 0);
+    Frames(5); // no gravity on a ladder
+    EXPECT_DOUBLE_EQ(y - Player.Y, 20.0);
+}
+
+TEST_F(PlayerTravel, ClimbingDownEndsInTheFrameTheFloorBlocks) {
+    LadderStage();
+    PlacePlayer(150, 640);
+    Frame({KeyArrowUp});
+    Frames(20, {KeyArrowUp});
+    ASSERT_GT(Player.Climbing, 0);
+    Frame({KeyArrowDown});
+    for (int i = 0; i < 40 && Player.Climbing > 0; ++i) {
+        const double y = Player.Y;
+        Frame({KeyArrowDown});
+        if (Player.Climbing == 0) { // blocked, not moved
+            EXPECT_DOUBLE_EQ(Player.Y, y);
+        }
+    }
+    EXPECT_EQ(Player.Climbing, 0);
+    EXPECT_EQ(Player.HitRect().bottom, 640);
+}
+
+// Standing on the ladder top (row 9, top 288), DOWN moves the player into the ladder below it.
+TEST_F(PlayerTravel, DownOnALadderTopStartsClimbingInside) {
+    LadderStage();
+    PlacePlayer(150, 288);
+    Frame();
+    ASSERT_EQ(Player.Airborne, 0);
+    Frame({KeyArrowDown});
+    EXPECT_GT(Player.Climbing, 0);
+    EXPECT_DOUBLE_EQ(Player.X, 160.0);
+    EXPECT_DOUBLE_EQ(Player.Y, 32.0 * 9 - 16);
+}
+
+TEST_F(PlayerTravel, JumpingOffALadder) {
+    LadderStage();
+    PlacePlayer(150, 640);
+    Frame({KeyArrowUp});
+    Frames(10, {KeyArrowUp});
+    Frame({KeyArrowLeft, KeyZ});
+    EXPECT_EQ(Player.Climbing, 0);
+    EXPECT_EQ(Player.Airborne, 1);
+    EXPECT_EQ(Player.JumpHeight, 96);
+    EXPECT_EQ(Player.Facing, 0);
+    EXPECT_DOUBLE_EQ(Player.VX, -2.0);
+}
+
+// Water in rows 5..19. Deep strokes are 25 pixels high; a stroke whose box 32 pixels higher is
+// out of the water leaps out with 96.
+TEST_F(PlayerTravel, SwimmingStrokes) {
+    struct Case {
+        int bottom;
+        int height;
+    } cases[] = {{432, 25}, {192, 96}, {200, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bottom);
+        SetUpWorldMap({
+            "",
+            "",
+            "",
+            "",
+            "",
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+            "##############################",
+        });
+        PlacePlayer(150, c.bottom, 1);
+        Frame({KeyZ});
+        EXPECT_EQ(Player.WaterState, WaterIn);
+        EXPECT_EQ(Player.JumpHeight, c.height);
+        const double y = Player.Y;
+        Frame();
+        EXPECT_LT(Player.Y, y); // the stroke rises
+    }
+}
+
+// Water in rows 5..19 of column 4..5 and beyond.
+TEST_F(PlayerTravel, SplashesAppearAtTheWaterEdgeOncePerKind) {
+    SetUpWorldMap({
+        "",
+        "",
+        "",
+        "",
+        "",
+        "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+        "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+        "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+        "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
+    });
+    // Falling in (v = 10 g = 2.45 > 0): the box a frame back ends at row (202 - 2 - 1) / 32 = 6;
+    // the first dry row above is 4, so the splash stands on the surface at y 128.
+    PlacePlayer(150, 202, 1);
+    Player.JumpTime = 10;
+    Player.SpawnWaterSplash(1);
+    EXPECT_EQ(Player.Splashes[0].Active, 1);
+    EXPECT_EQ(Player.Splashes[0].Y, 128);
+    EXPECT_EQ(Player.Splashes[0].Kind, 0);
+    EXPECT_EQ(Player.Splashes[0].X, 150);
+    Player.SpawnWaterSplash(1);
+    EXPECT_EQ(Player.Splashes[1].Active, 0); // no second entering splash in a row
+
+    // Leaping out (v = 5 g - sqrt(2 g 96) = -5.63): from row (152 + 5 - 1) / 32 = 4 down to the
+    // first water row 5; the splash goes one row above it, at y 128 again.
+    PlacePlayer(150, 152, 1);
+    Player.JumpHeight = 96;
+    Player.JumpTime = 5;
+    Player.SpawnWaterSplash(2);
+    EXPECT_EQ(Player.Splashes[1].Active, 1);
+    EXPECT_EQ(Player.Splashes[1].Y, 128);
+    EXPECT_EQ(Player.Splashes[1].Kind, 0);
+    EXPECT_EQ(Player.SplashKind, 2);
+
+    GameState.FrameCount = 0;
+    Player.SpawnWaterSplash(1);
+    EXPECT_EQ(Player.Splashes[2].Active, 0);
+    EXPECT_EQ(Player.SplashKind, 1);
+}
+
+// A hit sets 10 frames at 1.5 pixels a frame: 15 pixels, no actions meanwhile.
+TEST_F(PlayerTravel, KnockbackCarriesFifteenPixelsInTenFrames) {
+    SetUpWorldMap({"", "", "", "", "", "", "",
+                   "", "", "", "", "", "", "",
+                   "", "", "", "", "", "", "##############################"});
+    PlacePlayer(300, 640);
+    Player.KnockbackTimer = 10;
+    Player.VX = 1.5;
+    const double x = Player.X;
+    Frames(5, {KeyArrowLeft}); // no steering against it
+    EXPECT_EQ(Player.Control, -1);
+    Frames(5);
+    EXPECT_DOUBLE_EQ(Player.X - x, 15.0);
+    EXPECT_EQ(Player.KnockbackTimer, 0);
+    EXPECT_EQ(Player.Control, 1);
+    EXPECT_EQ(Player.HitRect().bottom, 640);
+}
+
+TEST_F(PlayerTravel, KnockbackStopsAtAWall) {
+    SetUpWorldMap({"",
+                   "",
+                   "",
+                   "",
+                   "",
+                   "",
+                   "",
+                   "",
+                   "",
+                   "",
+                   "",
+                   "",
+                   "",
+                   "",
+                   "",
+                   "",
+                   "",
+                   "",
+                   "",
+                   "#.............................",
+                   "##############################"});
+    PlacePlayer(30, 640);
+    Player.KnockbackTimer = 10;
+    Player.VX = -1.5;
+    Frames(10);
+    EXPECT_EQ(Player.HitRect().left, 33);
+    EXPECT_DOUBLE_EQ(Player.VX, 0.0);
+}
+
+TEST_F(PlayerTravel, StarLasts1200Frames) {
+    SetUpWorldMap({"", "", "", "", "", "", "",
+                   "", "", "", "", "", "", "",
+                   "", "", "", "", "", "", "##############################"});
+    PlacePlayer(300, 640);
+    Player.StarActive = 1;
+    Player.StarTime = GameState.FrameCount;
+    Frames(1200);
+    EXPECT_EQ(Player.StarActive, 1);
+    EXPECT_EQ(Player.Invincible, 1);
+    Frame();
+    EXPECT_EQ(Player.StarActive, 0);
+    EXPECT_EQ(Player.Invincible, 0);
+}
+
+// The star knocks off every enemy it touches, a boss only in its fight.
+TEST_F(PlayerTravel, StarKnocksOffTouchedEnemies) {
+    struct Case {
+        int kind;
+        int lock;
+        bool knocked;
+    } cases[] = {{5, 0, true}, {1001, 0, false}, {1001, 1, true}, {1010, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind * 10 + c.lock);
+        SetUpWorldMap({"", "", "", "", "", "", "",
+                       "", "", "", "", "", "", "",
+                       "", "", "", "", "", "", "##############################"});
+        PlacePlayer(300, 640);
+        GameState.BattleLock = c.lock;
+        Player.Facing = 0;
+        Player.StarActive = 1;
+        Player.StarTime = GameState.FrameCount;
+        CEnemy& e = Enemies[3];
+        e.Active = 1;
+        e.Alive = 1;
+        e.Kind = c.kind;
+        e.X = 310;
+        e.Y = 608;
+        e.SetHitRect(0, 32, 0, 32);
+        Frame();
+        EXPECT_EQ(e.Alive, c.knocked ? 0 : 1);
+        EXPECT_EQ(e.DeathMode, c.knocked ? -1 : 0);
+        EXPECT_EQ(GameState.Score, c.knocked ? 100 : 0);
+        if (c.knocked) {
+            EXPECT_EQ(e.Dir, 1);
+        }
+        e.Active = 0;
+    }
+    GameState.BattleLock = 0;
+}
+
+// Free flight has no gravity and stops at the stage's bottom edge.
+TEST_F(PlayerTravel, FreeFlightStopsAtTheStageBottom) {
+    SetUpWorldMap({});
+    Characters[0].ActionMode = 2;
+    PlacePlayer(300, 900);
+    Frames(5);
+    EXPECT_DOUBLE_EQ(Player.Y, 868.0);
+    Frames(20, {KeyArrowDown});
+    EXPECT_DOUBLE_EQ(Player.Y, 960.0 - 32);
+    Frames(3, {KeyArrowUp});
+    EXPECT_DOUBLE_EQ(Player.Y, 928.0 - 18); // 6 pixels a frame
+    EXPECT_DOUBLE_EQ(Player.VY, -6.0);
+}
+
+} // namespace
