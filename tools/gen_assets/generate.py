@@ -2,7 +2,7 @@
 """Regenerates every picture and sound of the sample game (deterministic).
 
 Run from the project root or anywhere: python3 tools/gen_assets/generate.py
-Options: --only NAME[,NAME]  (block,item,object,field,enemy,enemy2,boss,char,pictures,sounds,music)
+Options: --only NAME[,NAME]  (block,item,object,field,enemy,enemy2,boss,char,pictures,sounds,music,extras)
          --preview DIR        also write 2x contact sheets with cell numbers to DIR
 """
 import argparse
@@ -27,6 +27,10 @@ GAME = os.path.join(ROOT, "game")
 IMG = os.path.join(GAME, "Kv", "img")
 
 import pix  # noqa: E402
+
+FIXED_PICTURES = {"bg1.png", "bg2.png", "bg3.png", "bg4.png", "bg5.png", "bg6.png", "Bg07.jpg", "title.png",
+                  "menubg.png", "stagemenubg.png", "stagemenuptn.png", "menuptn.png", "intro.png", "clear.png",
+                  "gameover.png", "kan.png", "block_castle.png"}
 
 
 def sheets():
@@ -71,6 +75,8 @@ def main():
             if args.preview:
                 pix.contact_sheet(s, os.path.join(args.preview, "char%d.png" % (k + 1)))
         print("wrote char1..char10.png")
+    import extras
+    extras.configure(GAME)
     if want("pictures"):
         import pictures
         pictures.build_all(GAME)
@@ -83,6 +89,14 @@ def main():
         import music
         music.build_all(GAME)
         print("wrote music")
+    if want("extras"):
+        import music
+        import pictures
+        fixed_images = set(f for _, (_, f) in sheets().items()) | FIXED_PICTURES
+        fixed_images |= set("char%d.png" % (k + 1) for k in range(10))
+        made = extras.build_all(GAME, fixed_images, set(music.SONGS))
+        for m in made:
+            print("wrote", m, "(named by a data file)")
 
 
 if __name__ == "__main__":

@@ -203,7 +203,7 @@ def drums(buf, style, bars, step_s, rng):
                 put(snare, b + 12, 0.15)
 
 
-def build_all(game_dir, extra=()):
+def build_all(game_dir, extra=(), only=None):
     bgm = os.path.join(game_dir, "Kv", "bgm")
     os.makedirs(bgm, exist_ok=True)
     names = dict(SONGS)
@@ -216,4 +216,6 @@ def build_all(game_dir, extra=()):
             base["scale"] = [MAJOR, MINOR][int(rng.integers(0, 2))]
             names[n] = base
     for name, song in names.items():
+        if only is not None and name not in only:
+            continue
         write_ogg(os.path.join(bgm, name), render(song, name), quality=1)

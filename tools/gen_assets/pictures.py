@@ -253,6 +253,8 @@ def entry_sheet(labels, cw, chh, colors, icons=None):
             tx = 8
             if icons and icons[r] is not None:
                 ic = icons[r]
+                if ic.size[1] > chh - 2:
+                    ic = ic.resize((chh - 2, chh - 2), Image.NEAREST)
                 tile.paste(ic, (4, (chh - ic.size[1]) // 2), ic)
                 tx = 8 + ic.size[0]
             size = max(10, min(18, chh - 8))
@@ -279,6 +281,8 @@ def arrow_tile(cw, chh, up):
 # the stage select (display type 1) are cut by the sizes config.txt gives:
 STAGEMENU_STRING_SIZE = (240, 32)   # [STAGEMENU STRING SIZE]
 MENU_STRING_SIZE = (200, 20)        # [MENU STRING SIZE] (the built-in size)
+CHAR_LABELS = None                  # the names the character files give, when there are files
+MENU_LABELS = None                  # the stage captions config.txt gives
 
 
 def stagemenuptn():
@@ -287,6 +291,8 @@ def stagemenuptn():
     icons = [Image.open(os.path.join(IMG_DIR, "char%d.png" % (k + 1))).convert("RGBA").crop((0, 64, 32, 96))
              for k in range(10)]
     labels = [c["name"].upper() for c in CHARACTERS]
+    if CHAR_LABELS:
+        labels = [CHAR_LABELS[k] or labels[k] for k in range(10)]
     from sheet_block import CHAR_COLOURS
     return entry_sheet(labels, cw, chh, CHAR_COLOURS, icons)
 
@@ -294,6 +300,8 @@ def stagemenuptn():
 def menuptn():
     cw, chh = MENU_STRING_SIZE
     labels = ["STAGE %d-%d" % ((n // 10) + 1, (n % 10) + 1) for n in range(40)] + ["LOG OUT"]
+    if MENU_LABELS:
+        labels = [MENU_LABELS[n] or labels[n] for n in range(41)]
     colors = [(60, 150, 80), (200, 120, 50), (70, 110, 210), (170, 70, 170)]
     sheet = entry_sheet(labels, cw, chh, colors)
     out = Image.new("RGBA", (cw * 2, chh * 42), (0, 0, 0, 0))

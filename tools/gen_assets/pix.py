@@ -241,26 +241,34 @@ FONT_FILES = [
 ]
 
 
-def font(size):
-    if size in _FONT_CACHE:
-        return _FONT_CACHE[size]
+JP_FONT_FILES = [
+    "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
+    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+    "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
+]
+
+
+def font(size, jp=False):
+    if (size, jp) in _FONT_CACHE:
+        return _FONT_CACHE[(size, jp)]
     f = None
-    for path in FONT_FILES:
+    for path in (JP_FONT_FILES + FONT_FILES) if jp else FONT_FILES:
         if os.path.exists(path):
             f = ImageFont.truetype(path, size)
             break
     if f is None:
         f = ImageFont.load_default()
-    _FONT_CACHE[size] = f
+    _FONT_CACHE[(size, jp)] = f
     return f
 
 
 def text(img, xy, s, size, fill, stroke=None, anchor="la"):
     d = ImageDraw.Draw(img)
+    f = font(size, jp=any(ord(ch) > 127 for ch in s))
     if stroke:
-        d.text(xy, s, font=font(size), fill=fill, stroke_width=2, stroke_fill=stroke, anchor=anchor)
+        d.text(xy, s, font=f, fill=fill, stroke_width=2, stroke_fill=stroke, anchor=anchor)
     else:
-        d.text(xy, s, font=font(size), fill=fill, anchor=anchor)
+        d.text(xy, s, font=f, fill=fill, anchor=anchor)
 
 
 def circle(d, cx, cy, r, fill=255):
