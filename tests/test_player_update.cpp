@@ -1,0 +1,185 @@
+// The player's frame as a whole: pause, the control schemes, and the bounds of the stage and the
+// screen with the crush against a wall.
+#include "player/player.h"
+#include "shell/char_file.h"
+#include "shell/game_state.h"
+#include "shell/keys.h"
+#include "shell/stage_file.h"
+#include "world/actors.h"
+#include "world/cells.h"
+#include "world_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+bool WasDown[256];
+
+void LoadCharacter(const char* file) {
+    SetCharacterDefaults();
+    std::string path = std::string(ORV_FIXTURES) + "/player/" + file;
+    ASSERT_EQ(ReadCharFile(path.c_str(), 0, 1), 0);
+}
+
+void PlacePlayer(double x, int bottom, int airborne = 0) {
+    Player.CharIndex = 0;
+    Player.SetHitRect(8, 24, 2, 32);
+    Player.X = x;
+    Player.Y = bottom - 32;
+    Player.Facing = 1;
+    Player.Airborne = airborne;
+    Player.Control = 1;
+    Player.Hp = 3;
+    Player.Gear[0] = 1;
+    Player.Gauge[0] = 100;
+    GameState.FrameCount = 200;
+    GameState.BattleLock = 0;
+    GameState.Paused = 0;
+    for (bool& d : WasDown) d = false;
+    ResetKeyStates();
+}
+
+void Frame(std::initializer_list<int> down = {}) {
+    bool now[256] = {};
+    for (int k : down) now[k] = true;
+    for (int k = 0; k < 256; ++k) {
+        KeyStates[k] = now[k] ? (WasDown[k] ? KeyHeld : KeyPressed) : KeyUp;
+        WasDown[k] = now[k];
+    }
+    Player.Update();
+    GameState.FrameCount++;
+}
+
+void Frames(int n, std::initializer_list<int> down = {}) {
+    for (int i = 0; i < n; ++i) Frame(down);
+}
+
+// Floor along row 20 (top 640) of a stage two screens wide.
+void FlatStage() {
+    SetUpWorldMap({"", "", "", "", "", "", "",
+                   "", "", "", "", "", "", "",
+                   "", "", "", "", "", "", "############################################################"},
+                  2, 1);
+}
+
+class PlayerUpdate : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        LoadCharacter("char_runner.txt");
+        FlatStage();
+    }
+};
+
+TEST_F(PlayerUpdate, PauseLeavesThePlayerExactlyAsItWas) {
+    PlacePlayer(300, 500, 1);
+    Player.VY = 3.25;
+    Player.VX = 1.5;
+    Player.JumpTime = 7;
+    Player.Control = -1;
+    Frame({KeyS, KeyArrowRight, KeyZ});
+    EXPECT_EQ(GameState.Paused, 1);
+    EXPECT_DOUBLE_EQ(Player.X, 300.0);
+    EXPECT_DOUBLE_EQ(Player.Y, 468.0);
+    EXPECT_DOUBLE_EQ(Player.VY, 3.25);
+    EXPECT_DOUBLE_EQ(Player.VX, 1.5);
+    EXPECT_EQ(Player.JumpTime, 7);
+    EXPECT_EQ(Player.Control, -1);
+    GameState.Paused = 0;
+}
+
+// Ten frames of RIGHT from mid-air: schemes 0 and 1 fall and steer, 2 flies at Vr = 6 pixels a
+// frame without gravity, 3 and 4 stay put.
+TEST_F(PlayerUpdate, ControlSchemes) {
+    struct Case {
+        int mode;
+        bool moves;
+        bool falls;
+        double dx;
+    } cases[] = {{0, true, true, -1},
+                 {1, true, true, -1},
+                 {2, true, false, 60},
+                 {3, false, false, 0},
+                 {4, false, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        FlatStage();
+        Characters[0].ActionMode = c.mode;
+        PlacePlayer(300, 400, 1);
+        Frames(10, {KeyArrowRight});
+        const double dx = Player.X - 300, dy = Player.Y - 368;
+        EXPECT_EQ(dx > 0, c.moves);
+        EXPECT_EQ(dy > 0, c.falls);
+        if (c.dx >= 0) {
+            EXPECT_DOUBLE_EQ(dx, c.dx);
+        }
+        if (!c.falls) {
+            EXPECT_DOUBLE_EQ(dy, 0.0);
+        }
+        // A jump press: only the walking schemes jump from the ground.
+        FlatStage();
+        PlacePlayer(300, 640);
+        Frame({KeyZ});
+        EXPECT_EQ(Player.JumpHeight > 0, c.mode <= 1);
+    }
+}
+
+TEST_F(PlayerUpdate, FollowStageHoldsThePlayerInsideItsWidth) {
+    PlacePlayer(-20, 640);
+    Frame();
+    EXPECT_DOUBLE_EQ(Player.X, -8.0);
+    PlacePlayer(1920 - 10, 640);
+    Frame();
+    EXPECT_DOUBLE_EQ(Player.X, 1920.0 - 24);
+    EXPECT_DOUBLE_EQ(Player.VX, 0.0);
+}
+
+// A locked screen (or a forced scroll) pushes the player back inside; a wall behind the push
+// crushes it, but a player already dying is neither pushed nor crushed.
+TEST_F(PlayerUpdate, ScreenEdgePushesAndCrushes) {
+    struct Case {
+        int scrollMode;
+        int lock;
+        bool wall;
+        int hp;
+        double expectX;
+        int expectCause;
+    } cases[] = {
+        {1, 1, false, 3, 192, 0},
+        {1, 1, true, 3, 192, 2},
+        {2, 0, true, 3, 193, 2}, // the forced scroll moved on 1 first
+        {1, 1, true, 0, 150, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scrollMode << c.lock << c.wall << c.hp);
+        FlatStage();
+        if (c.wall) {
+            for (int r = 0; r < 20; ++r) SetCell(r, 6, CellSolid); // x 192..223
+        }
+        Stages[WorldTestStage].ScrollMode = c.scrollMode;
+        PlacePlayer(150, 640);
+        GameState.BattleLock = c.lock;
+        ScrollX = 200;
+        Player.Hp = c.hp;
+        Frame();
+        EXPECT_DOUBLE_EQ(Player.X, c.expectX);
+        EXPECT_EQ(Player.DeathCause, c.expectCause);
+        EXPECT_EQ(Player.Hp, c.expectCause == 2 ? 0 : c.hp);
+    }
+    Stages[WorldTestStage].ScrollMode = 1;
+    GameState.BattleLock = 0;
+}
+
+TEST_F(PlayerUpdate, TheStageTopIsACeiling) {
+    SetUpWorldMap({});
+    PlacePlayer(300, 0, 1);
+    Player.JumpHeight = 78;
+    Frame();
+    EXPECT_DOUBLE_EQ(Player.Y, -32.0);
+    EXPECT_EQ(Player.JumpHeight, 0);
+    EXPECT_EQ(Player.JumpTime, 0);
+}
+
+} // namespace
