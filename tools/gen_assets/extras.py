@@ -148,6 +148,7 @@ def configure(game_dir):
     import pictures
     pictures.STAGEMENU_STRING_SIZE = config_pair(game_dir, "[STAGEMENU STRING SIZE]", pictures.STAGEMENU_STRING_SIZE)
     pictures.MENU_STRING_SIZE = config_pair(game_dir, "[MENU STRING SIZE]", pictures.MENU_STRING_SIZE)
+    pictures.TITLE_TEXT = config_string(game_dir, "[STRING TITLE]")
     names = char_names(game_dir)
     if any(names):
         pictures.CHAR_LABELS = names

@@ -35,12 +35,14 @@ def cloud(d, x, y, s, fill, edge):
 
 
 def tiled_clouds(d, rng, n, ymin, ymax, fill, edge, w=W):
-    for _ in range(n):
-        x = rng.integers(0, w)
-        y = rng.integers(ymin, ymax)
-        s = rng.uniform(0.7, 1.3)
-        for off in (-w, 0, w):  # drawn three times so the picture tiles sideways
-            cloud(d, x + off, y, s, fill, edge)
+    spots = [(rng.integers(0, w), rng.integers(ymin, ymax), rng.uniform(0.7, 1.3)) for _ in range(n)]
+    parts = ((0, 0, 14), (16, -8, 18), (34, 0, 14), (18, 6, 14))
+    for grow, col in ((1, edge), (0, fill)):  # all outlines first, so touching clouds merge
+        for (x, y, s) in spots:
+            for off in (-w, 0, w):  # drawn three times so the picture tiles sideways
+                for (dx, dy, r) in parts:
+                    cx, cy, rr = x + off + dx * s, y + dy * s, r * s + grow
+                    d.ellipse((cx - rr, cy - rr, cx + rr, cy + rr), fill=col)
 
 
 def bg_grassland():
@@ -179,7 +181,7 @@ def world_map():
     im = Image.fromarray(img.astype(np.uint8), "RGB")
     d = ImageDraw.Draw(im)
     # mountains in the north-east, trees scattered away from the paths
-    for (mx, my) in ((450, 110), (500, 150), (410, 160)):
+    for (mx, my) in ((110, 330), (170, 350), (80, 370)):
         d.polygon([(mx - 40, my + 30), (mx, my - 40), (mx + 40, my + 30)], fill=(140, 120, 100), outline=OUTLINE)
         d.polygon([(mx - 12, my - 18), (mx, my - 40), (mx + 12, my - 18)], fill=(250, 250, 255))
     for _ in range(60):
@@ -202,9 +204,11 @@ def title_picture():
     d = ImageDraw.Draw(im)
     d.rectangle((0, 430, W, H), fill=(120, 80, 50))
     d.rectangle((0, 426, W, 432), fill=(80, 170, 60))
-    # the logo
-    text(im, (W // 2 + 4, 124), "ORV STYLE", 72, (120, 40, 20), anchor="mm")
-    text(im, (W // 2, 120), "ORV STYLE", 72, (255, 220, 60), stroke=(120, 40, 20), anchor="mm")
+    # the logo: the game's own title from config.txt
+    title = TITLE_TEXT or "ORV STYLE"
+    size = 72 if len(title) <= 10 else 52
+    text(im, (W // 2 + 4, 124), title, size, (120, 40, 20), anchor="mm")
+    text(im, (W // 2, 120), title, size, (255, 220, 60), stroke=(120, 40, 20), anchor="mm")
     text(im, (W // 2, 190), "a little platform adventure", 20, (255, 255, 255), stroke=(40, 60, 120), anchor="mm")
     text(im, (W // 2, 330), "PRESS  Z  OR  ENTER", 24, (255, 255, 255), stroke=(60, 40, 40), anchor="mm")
     # a few heroes standing on the grass
@@ -281,6 +285,7 @@ def arrow_tile(cw, chh, up):
 # the stage select (display type 1) are cut by the sizes config.txt gives:
 STAGEMENU_STRING_SIZE = (240, 32)   # [STAGEMENU STRING SIZE]
 MENU_STRING_SIZE = (200, 20)        # [MENU STRING SIZE] (the built-in size)
+TITLE_TEXT = None                   # [STRING TITLE] of config.txt
 CHAR_LABELS = None                  # the names the character files give, when there are files
 MENU_LABELS = None                  # the stage captions config.txt gives
 
