@@ -52,6 +52,44 @@ def sheets():
     }
 
 
+def write_tables(path):
+    """CELLS.md: what stands in every cell of every sheet, for map and character authors."""
+    import sheet_block, sheet_item, sheet_object, sheet_field, sheet_enemy, sheet_boss, sheet_char
+    if not sheet_enemy.ENEMY_CELLS:
+        sheet_enemy.build()
+    if not hasattr(sheet_enemy.build2, "cells"):
+        sheet_enemy.build2()
+    out = ["# Cell tables of the sample game's sheets", "",
+           "Written by generate.py from the tables it draws by. Cells are numbered row by row from the top left.", ""]
+    for title, table in (("block.png (10 x 10, 32 px)", sheet_block.BLOCK_CELLS),
+                         ("item.png (10 x 8, 32 px)", sheet_item.ITEM_CELLS),
+                         ("object.png (10 x 12, 32 px)", sheet_object.OBJECT_CELLS),
+                         ("fieldobject.png (10 x 4, 32 px)", sheet_field.FIELD_CELLS),
+                         ("enemy.png (6 x 29, 32 px)", sheet_enemy.ENEMY_CELLS),
+                         ("enemy2.png (5 x 7, 64 px)", sheet_enemy.build2.cells),
+                         ("boss.png (6 x 10, 64 px)", sheet_boss.BOSS_CELLS),
+                         ("char1.png .. char10.png (10 x 13, 32 px, facing left)", sheet_char.CHAR_CELLS)):
+        out += ["## " + title, "", "| cell | what |", "|---|---|"]
+        out += ["| %d | %s |" % (n, table[n]) for n in sorted(table)]
+        out.append("")
+    out += ["## Attack groups of the character sheets", "",
+            "Group G fills cells 40 + 10 (G - 1) .. + 9. What a group shows follows the action of the slot",
+            "that uses it in the character file (the normal action wins a shared group):", "",
+            "| character | group 1 | 2 | 3 | 4 | 5 | 6 | 7 |", "|---|---|---|---|---|---|---|---|"]
+    for k in range(10):
+        themes, _ = sheet_char.group_themes(k, GAME)
+        out.append("| char%d | %s |" % (k + 1, " | ".join(themes[g] for g in range(1, 8))))
+    out += ["", "Shot groups: b muzzle flash beside, b+1 shooting pose, b+2 flash in the air, b+3 air pose,",
+            "b+4.. the shot's frames. Sword: b raise, b+1 blade beside, b+2 slash, b+3, b+4 thrust blade, b+5 thrust.",
+            "Punch combo: b guard, b+1 fist, b+2 punch, b+3 foot, b+4 kick, b+5 fist, b+6 punch in the air,",
+            "b+7 high foot, b+8 high kick. Beam: b, b+1/b+3 muzzle, b+2/b+4 poses, b+5 the beam.",
+            "Flame: b, b+1 nozzle flame, b+2 pose, b+3 exhaust, b+4..b+7 flames. Ice wave: b+4/b+5 wave, b+6 ice block.",
+            "Lightning: b raise, b+1 cloud above, b+2, b+3, b+4..b+7 bolts. Quake tackle: b crouch, b+1/b+3 dust, b+2/b+4 tackle.",
+            "Orbs: b, b+1 poses, b+2..b+6 orbs. Uppercut: b crouch, b+1 fist above, b+2 uppercut.", ""]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(out))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--only", default="")
@@ -89,6 +127,7 @@ def main():
         import music
         music.build_all(GAME)
         print("wrote music")
+    write_tables(os.path.join(HERE, "CELLS.md"))
     if want("extras"):
         import music
         import pictures
