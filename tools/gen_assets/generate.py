@@ -90,6 +90,62 @@ def write_tables(path):
         f.write("\n".join(out))
 
 
+SHEET_SIZES = {  # file: (columns, rows, cell size)
+    "fieldobject.png": (10, 4, 32), "block.png": (10, 10, 32), "enemy.png": (6, 29, 32), "enemy2.png": (5, 7, 64),
+    "item.png": (10, 8, 32), "object.png": (10, 12, 32), "boss.png": (6, 10, 64),
+}
+SHEET_SIZES.update({"char%d.png" % (k + 1): (10, 13, 32) for k in range(10)})
+
+
+def check():
+    """Every file the game loads is there, in its size; no opaque pure black in a sprite."""
+    import numpy as np
+    from PIL import Image
+    import extras
+    import sounds
+    problems = []
+    for name, (cols, rows, cell) in SHEET_SIZES.items():
+        path = os.path.join(IMG, name)
+        if not os.path.exists(path):
+            problems.append("missing " + name)
+            continue
+        im = Image.open(path)
+        if im.size != (cols * cell, rows * cell):
+            problems.append("%s is %dx%d, wants %dx%d" % (name, im.size[0], im.size[1], cols * cell, rows * cell))
+        a = np.array(im.convert("RGBA"))
+        black = (a[:, :, 3] > 0) & (a[:, :, :3].max(axis=2) == 0)
+        if black.any():
+            problems.append("%s has %d opaque pure-black pixels" % (name, int(black.sum())))
+    for name in ("Bg07.jpg", "kan.png", "bg1.png", "bg2.png", "bg3.png", "bg4.png", "bg5.png", "bg6.png"):
+        path = os.path.join(IMG, name)
+        if not os.path.exists(path):
+            problems.append("missing " + name)
+        elif Image.open(path).size != (640, 480):
+            problems.append(name + " is not 640x480")
+    se = os.path.join(GAME, "Kv", "se")
+    for k in sounds.SE_KEYS:
+        if not os.path.exists(os.path.join(se, k + ".wav")):
+            problems.append("missing effect " + k)
+    for f in ("beshot.mp3", "explosion.mp3"):
+        if not os.path.exists(os.path.join(se, f)):
+            problems.append("missing " + f)
+    for _, f in sounds.BGM_KEYS:
+        if not os.path.exists(os.path.join(GAME, "Kv", "bgm", f)):
+            problems.append("missing music " + f)
+    for rel in extras.named_files(GAME):
+        if not os.path.exists(os.path.join(GAME, rel)):
+            problems.append("missing %s (named by a data file)" % rel)
+    total = 0
+    for d in ("se", "bgm"):
+        for f in os.listdir(os.path.join(GAME, "Kv", d)):
+            total += os.path.getsize(os.path.join(GAME, "Kv", d, f))
+    if total > 8 * 1024 * 1024:
+        problems.append("the sound folders hold %.1f MB" % (total / 1048576.0))
+    for p in problems:
+        print("problem:", p)
+    return not problems
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--only", default="")
@@ -136,6 +192,10 @@ def main():
         made = extras.build_all(GAME, fixed_images, set(music.SONGS))
         for m in made:
             print("wrote", m, "(named by a data file)")
+    if not only and not check():
+        sys.exit(1)
+    if "check" in only and not check():
+        sys.exit(1)
 
 
 if __name__ == "__main__":
