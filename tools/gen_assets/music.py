@@ -21,8 +21,9 @@ SONGS = {
     "charselect.ogg": dict(tempo=120, key=62, scale=MAJOR, prog=[3, 4, 2, 5], bars=12, lead="square", duty=0.125, drums="soft"),
     "stage1.ogg": dict(tempo=140, key=60, scale=MAJOR, prog=[0, 3, 4, 0, 5, 3, 1, 4], bars=16, lead="square", duty=0.5, drums="pop"),
     "stage2.ogg": dict(tempo=116, key=57, scale=MINOR, prog=[0, 5, 6, 0], bars=12, lead="tri", duty=0.5, drums="sparse"),
-    "stage3.ogg": dict(tempo=152, key=67, scale=MAJOR, prog=[0, 4, 5, 3, 0, 4, 3, 4], bars=16, lead="square", duty=0.25, drums="drive"),
-    "stage4.ogg": dict(tempo=96, key=63, scale=MAJOR, prog=[0, 2, 3, 4], bars=10, lead="tri", duty=0.5, drums="soft"),
+    # stage3: the water temple (calm), stage4: the sky platforms (lively)
+    "stage3.ogg": dict(tempo=96, key=63, scale=MAJOR, prog=[0, 2, 3, 4], bars=10, lead="tri", duty=0.5, drums="soft"),
+    "stage4.ogg": dict(tempo=152, key=67, scale=MAJOR, prog=[0, 4, 5, 3, 0, 4, 3, 4], bars=16, lead="square", duty=0.25, drums="drive"),
     "stage5.ogg": dict(tempo=132, key=55, scale=HARMONIC, prog=[0, 3, 4, 0, 5, 3, 4, 4], bars=16, lead="square", duty=0.5, drums="drive"),
     "stage6.ogg": dict(tempo=112, key=64, scale=MAJOR, prog=[0, 5, 3, 4], bars=12, lead="square", duty=0.125, drums="soft"),
     "vsboss.ogg": dict(tempo=160, key=52, scale=HARMONIC, prog=[0, 5, 6, 4], bars=16, lead="square", duty=0.25, drums="drive", bass="rush"),

@@ -112,6 +112,50 @@ def bg_underwater():
     return im
 
 
+def bg_water_temple():
+    """Under water, with temple columns; tiles sideways."""
+    im = bg_underwater()
+    d = ImageDraw.Draw(im)
+    for k in range(4):  # columns, period 640
+        x = k * 160 + 50
+        d.rectangle((x, 60, x + 40, 440), fill=(70, 110, 150))
+        d.rectangle((x + 4, 60, x + 12, 440), fill=(100, 145, 185))
+        d.rectangle((x + 30, 60, x + 40, 440), fill=(55, 90, 130))
+        d.rectangle((x - 8, 48, x + 48, 62), fill=(90, 130, 170))
+        d.rectangle((x - 8, 432, x + 48, 446), fill=(90, 130, 170))
+        for y in range(90, 430, 48):
+            d.line((x + 2, y, x + 38, y), fill=(60, 98, 140))
+    d.rectangle((0, 30, W, 46), fill=(80, 120, 160))
+    for x in range(0, W, 32):
+        d.polygon([(x, 46), (x + 32, 46), (x + 16, 58)], fill=(80, 120, 160))
+    return im
+
+
+def bg_sky():
+    """Open sky that tiles in both directions (the picture is repeated up and down too)."""
+    rng = np.random.default_rng(505)
+    y = np.arange(H)[:, None]
+    band = 0.5 + 0.5 * np.cos(y * 2 * np.pi / H)  # periodic, so the top meets the bottom
+    a = np.zeros((H, W, 3), dtype=np.float32)
+    top, mid = np.array((120, 180, 250)), np.array((175, 215, 255))
+    a[:] = (top[None, None, :] * band[:, :, None] + mid[None, None, :] * (1 - band[:, :, None]))
+    im = Image.fromarray(a.astype(np.uint8), "RGB").quantize(20, dither=Image.Dither.NONE).convert("RGB")
+    d = ImageDraw.Draw(im)
+    spots = [(rng.integers(0, W), rng.integers(0, H), rng.uniform(0.7, 1.5)) for _ in range(9)]
+    parts = ((0, 0, 14), (16, -8, 18), (34, 0, 14), (18, 6, 14))
+    for grow, col in ((1, (200, 220, 245)), (0, (250, 252, 255))):
+        for (x, yy, s) in spots:
+            for ox in (-W, 0, W):
+                for oy in (-H, 0, H):
+                    for (dx, dy, r) in parts:
+                        cx, cy, rr = x + ox + dx * s, yy + oy + dy * s, r * s + grow
+                        d.ellipse((cx - rr, cy - rr, cx + rr, cy + rr), fill=col)
+    for k in range(14):  # far birds
+        x, yy = int(rng.integers(0, W)), int(rng.integers(0, H))
+        d.line((x - 4, yy - 2, x, yy, x + 4, yy - 2), fill=(90, 110, 150))
+    return im
+
+
 def bg_castle():
     im = gradient((40, 36, 60), (70, 60, 80))
     d = ImageDraw.Draw(im)
@@ -155,7 +199,8 @@ def bg_snow_night():
     return im
 
 
-STAGE_BACKGROUNDS = [bg_grassland, bg_cave, bg_sunset, bg_underwater, bg_castle, bg_snow_night]
+# bg1 grassland (1-1), bg2 cave, bg3 water temple (1-3), bg4 sky (1-4, tiled both ways), bg5 castle (1-5), bg6 snow
+STAGE_BACKGROUNDS = [bg_grassland, bg_cave, bg_water_temple, bg_sky, bg_castle, bg_snow_night]
 
 
 def world_map():
