@@ -225,9 +225,6 @@ def draw_head(c, ch, pos, p):
     else:
         # hair at the back of the head (right side, facing left)
         c.flat(lambda d: d.pieslice((x - r, y - r, x + r, y + r), 250, 420, fill=255), hair)
-        draw_eyes(c, x - 4, y - 1, p.eyes)
-        if p.mouth == "open":
-            c.flat(lambda d: d.rectangle((x - 5, y + 3, x - 3, y + 4), fill=255), (150, 40, 40))
     if style == "cap":
         c.part(lambda d: d.pieslice((x - r - 1, y - r - 2, x + r + 1, y + r - 2), 180, 360, fill=255), hat, rim=1)
         c.part(lambda d: d.rectangle((x - r - 4, y - 3, x, y - 2), fill=255), shade(hat, 0.8), shades=False)
@@ -259,6 +256,10 @@ def draw_head(c, ch, pos, p):
     elif style == "long":
         c.flat(lambda d: d.pieslice((x - r, y - r - 1, x + r, y + r), 180, 360, fill=255), hair)
         c.part(lambda d: d.ellipse((x + 2, y - 9, x + 7, y - 4), fill=255), (250, 230, 90))
+    if not p.back:  # the face goes on last, over any outline of the headgear
+        draw_eyes(c, x - 4, y - 1, p.eyes)
+        if p.mouth == "open":
+            c.flat(lambda d: d.rectangle((x - 5, y + 3, x - 3, y + 4), fill=255), (150, 40, 40))
 
 
 def draw_eyes(c, x, y, kind):
