@@ -277,7 +277,13 @@ void platform::InputShutdown() {
 void platform::InputHandleEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_KEYDOWN:
-        if (unsigned char dik = Input.ToDik[e.key.keysym.scancode]) Input.Keys[dik] = 1;
+    case SDL_KEYUP:
+        if (e.key.keysym.scancode >= 0 && e.key.keysym.scancode < SDL_NUM_SCANCODES)
+            if (unsigned char dik = Input.ToDik[e.key.keysym.scancode])
+                Input.Keys[dik] = e.type == SDL_KEYDOWN;
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input.Keys.fill(0);
         break;
     case SDL_JOYDEVICEADDED: OpenPad(e.jdevice.which); break;
     case SDL_JOYDEVICEREMOVED:
@@ -290,16 +296,6 @@ void platform::InputHandleEvent(const SDL_Event& e) {
         break;
     default: break;
     }
-}
-
-void platform::InputAfterEvents() {
-    // A key is up as soon as SDL says so, even when a dialog took the release.
-    int n = 0;
-    const Uint8* sdl = SDL_GetKeyboardState(&n);
-    std::array<unsigned char, 256> down{};
-    for (const KeyCodePair& k : KeyTable)
-        if (k.Scancode < n && sdl[k.Scancode]) down[k.Dik] = 1;
-    for (int i = 0; i < 256; i++) Input.Keys[i] &= down[i];
 }
 
 int GetHitKeyStateAll(char* keyStates) {

@@ -46,6 +46,5 @@ void SoundShutdown();
 void InputStartup();
 void InputShutdown();
 void InputHandleEvent(const SDL_Event& event);
-void InputAfterEvents();
 
 } // namespace platform

@@ -278,11 +278,15 @@ int ProcessMessage() {
     bool repaint = false;
     SDL_Event e;
     auto handle = [&](const SDL_Event& ev) {
+        // A released key is always seen, even when a dialog takes the event, so no key sticks.
+        if (ev.type == SDL_KEYUP) InputHandleEvent(ev);
         if (Win.EventHook && Win.EventHook(ev)) return;
+        if (ev.type == SDL_KEYUP) return;
         switch (ev.type) {
         case SDL_QUIT: Win.QuitSeen = true; break;
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_CLOSE) Win.QuitSeen = true;
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputHandleEvent(ev);
             if (ev.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 ev.window.event == SDL_WINDOWEVENT_RESTORED)
@@ -296,7 +300,6 @@ int ProcessMessage() {
     while (!Win.QuitSeen && (SDL_GetWindowFlags(Window) & SDL_WINDOW_MINIMIZED)) {
         if (SDL_WaitEventTimeout(&e, 100)) handle(e);
     }
-    InputAfterEvents();
     if (repaint) Present();
     return Win.QuitSeen ? -1 : 0;
 }

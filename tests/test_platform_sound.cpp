@@ -1,0 +1,185 @@
+// Sound handles with the silent audio driver: loading, playing, stopping and the state checks.
+#include "platform/platform.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const bool Headless = [] {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return true;
+}();
+
+std::string TempDir() {
+    static std::string dir = [] {
+        std::string d = ::testing::TempDir() + "orv_platform_sound_" + std::to_string(getpid());
+        mkdir(d.c_str(), 0700);
+        return d;
+    }();
+    return dir;
+}
+
+void Put32(FILE* f, uint32_t v) {
+    for (int i = 0; i < 4; i++) fputc((v >> (8 * i)) & 0xFF, f);
+}
+void Put16(FILE* f, uint16_t v) {
+    fputc(v & 0xFF, f);
+    fputc(v >> 8, f);
+}
+
+// A mono 16-bit WAV of a 440 Hz tone.
+std::string WriteWav(const std::string& name, double seconds, int rate = 22050) {
+    std::string path = TempDir() + "/" + name;
+    FILE* f = fopen(path.c_str(), "wb");
+    uint32_t samples = static_cast<uint32_t>(seconds * rate);
+    fputs("RIFF", f);
+    Put32(f, 36 + samples * 2);
+    fputs("WAVEfmt ", f);
+    Put32(f, 16);
+    Put16(f, 1);
+    Put16(f, 1);
+    Put32(f, rate);
+    Put32(f, rate * 2);
+    Put16(f, 2);
+    Put16(f, 16);
+    fputs("data", f);
+    Put32(f, samples * 2);
+    for (uint32_t i = 0; i < samples; i++)
+        Put16(f, static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 2 * M_PI * 440 / rate))));
+    fclose(f);
+    return path;
+}
+
+class PlatformSound : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SetDoubleStartValidFlag(1);
+        ASSERT_EQ(DxLib_Init(), 0);
+    }
+    void TearDown() override { DxLib_End(); }
+    // Waits (at most a few seconds) for a sound to stop on its own.
+    static bool EndsWithin(int handle, int ms) {
+        for (int waited = 0; waited < ms; waited += 10) {
+            if (CheckSoundMem(handle) == 0) return true;
+            SDL_Delay(10);
+        }
+        return false;
+    }
+};
+
+TEST_F(PlatformSound, ShortSoundPlaysStopsAndEnds) {
+    int h = LoadSoundMem(WriteWav("jump.wav", 0.2).c_str());
+    ASSERT_NE(h, -1);
+    EXPECT_EQ(CheckSoundMem(h), 0);
+    EXPECT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK), 0);
+    EXPECT_EQ(CheckSoundMem(h), 1);
+    EXPECT_EQ(StopSoundMem(h), 0);
+    EXPECT_EQ(CheckSoundMem(h), 0);
+    // Played once, it ends by itself.
+    PlaySoundMem(h, DX_PLAYTYPE_BACK, 1);
+    EXPECT_TRUE(EndsWithin(h, 5000));
+}
+
+TEST_F(PlatformSound, LoopingSoundKeepsPlayingUntilStopped) {
+    int h = LoadSoundMem(WriteWav("coin.wav", 0.05).c_str());
+    ASSERT_NE(h, -1);
+    PlaySoundMem(h, DX_PLAYTYPE_LOOP);
+    EXPECT_FALSE(EndsWithin(h, 300)); // six times its length
+    StopSoundMem(h);
+    EXPECT_EQ(CheckSoundMem(h), 0);
+}
+
+TEST_F(PlatformSound, SeveralHandlesPlayAtOnceAndRestartFromTheTop) {
+    int a = LoadSoundMem(WriteWav("a.wav", 1.0).c_str());
+    int b = LoadSoundMem(WriteWav("b.wav", 1.0).c_str());
+    ASSERT_NE(a, -1);
+    ASSERT_NE(b, -1);
+    EXPECT_NE(a, b);
+    PlaySoundMem(a, DX_PLAYTYPE_BACK);
+    PlaySoundMem(b, DX_PLAYTYPE_BACK);
+    EXPECT_EQ(CheckSoundMem(a), 1);
+    EXPECT_EQ(CheckSoundMem(b), 1);
+    // The game's way to restart an effect.
+    StopSoundMem(a);
+    PlaySoundMem(a, DX_PLAYTYPE_BACK, 1);
+    EXPECT_EQ(CheckSoundMem(a), 1);
+    EXPECT_EQ(CheckSoundMem(b), 1);
+    PlaySoundMem(a, DX_PLAYTYPE_BACK, 0); // already playing: goes on
+    EXPECT_EQ(CheckSoundMem(a), 1);
+}
+
+TEST_F(PlatformSound, LongFilesStreamAndOneStreamPlaysAtATime) {
+    // Twelve seconds each: longer than what is decoded whole.
+    int m1 = LoadSoundMem(WriteWav("stage.wav", 12, 8000).c_str());
+    int m2 = LoadSoundMem(WriteWav("boss.wav", 12, 8000).c_str());
+    int se = LoadSoundMem(WriteWav("hit.wav", 0.5).c_str());
+    ASSERT_NE(m1, -1);
+    ASSERT_NE(m2, -1);
+    PlaySoundMem(m1, DX_PLAYTYPE_LOOP);
+    PlaySoundMem(se, DX_PLAYTYPE_BACK);
+    EXPECT_EQ(CheckSoundMem(m1), 1);
+    EXPECT_EQ(CheckSoundMem(se), 1);
+    ChangeVolumeSoundMem(127, m1);
+    PlaySoundMem(m2, DX_PLAYTYPE_LOOP);
+    EXPECT_EQ(CheckSoundMem(m2), 1);
+    EXPECT_EQ(CheckSoundMem(m1), 0); // the second long file took the stream
+    EXPECT_EQ(CheckSoundMem(se), 1);
+    StopSoundMem(m1); // not playing: harmless
+    EXPECT_EQ(CheckSoundMem(m2), 1);
+    StopSoundMem(m2);
+    EXPECT_EQ(CheckSoundMem(m2), 0);
+    PlaySoundMem(m1, DX_PLAYTYPE_BACK, 0);
+    EXPECT_EQ(CheckSoundMem(m1), 1);
+}
+
+TEST_F(PlatformSound, FailedLoadsAndBadHandles) {
+    EXPECT_EQ(LoadSoundMem((TempDir() + "/missing.wav").c_str()), -1);
+    std::string junk = TempDir() + "/junk.mp3";
+    FILE* f = fopen(junk.c_str(), "wb");
+    fputs("this is not sound", f);
+    fclose(f);
+    EXPECT_EQ(LoadSoundMem(junk.c_str()), -1);
+    EXPECT_EQ(LoadSoundMem(""), -1);
+    EXPECT_EQ(PlaySoundMem(-1, DX_PLAYTYPE_BACK), -1);
+    EXPECT_EQ(StopSoundMem(-1), -1);
+    EXPECT_EQ(CheckSoundMem(-1), -1);
+    EXPECT_EQ(ChangeVolumeSoundMem(100, -1), -1);
+    EXPECT_EQ(DeleteSoundMem(-1), -1);
+}
+
+TEST_F(PlatformSound, VolumesAreClampedAndDeletedHandlesAreGone) {
+    int h = LoadSoundMem(WriteWav("vol.wav", 0.5).c_str(), 3, -1);
+    ASSERT_NE(h, -1);
+    for (int v : {-1, 0, 7, 127, 255, 1000}) EXPECT_EQ(ChangeVolumeSoundMem(v, h), 0);
+    PlaySoundMem(h, DX_PLAYTYPE_BACK);
+    EXPECT_EQ(ChangeVolumeSoundMem(15, h), 0);
+    EXPECT_EQ(DeleteSoundMem(h), 0);
+    EXPECT_EQ(CheckSoundMem(h), -1);
+    int g = LoadSoundMem(WriteWav("again.wav", 0.5).c_str());
+    ASSERT_NE(g, -1);
+    EXPECT_NE(g, h); // a new load never takes an old handle's number
+    EXPECT_EQ(InitSoundMem(), 0);
+    EXPECT_EQ(CheckSoundMem(g), -1);
+}
+
+TEST_F(PlatformSound, WindowsPathsFindTheFile) {
+    WriteWav("Se_Jump.wav", 0.1);
+    EXPECT_NE(LoadSoundMem((TempDir() + "\\se_jump.WAV").c_str()), -1);
+}
+
+TEST(PlatformSoundBeforeStart, LoadsNeedTheStart) {
+    EXPECT_EQ(LoadSoundMem("x.wav"), -1);
+    EXPECT_EQ(CheckSoundMem(0), -1);
+}
+
+} // namespace
