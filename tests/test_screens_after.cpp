@@ -263,6 +263,20 @@ TEST_F(AfterTest, TheHighScoreKeepsTheBestOfTheGames) {
     EXPECT_EQ(GameState.HighScore, 9000);
 }
 
+TEST_F(AfterTest, PauseThenTKeepsTheHighScoreLikeEveryWayBack) {
+    GameState.Scene = SceneStage;
+    GameState.StageNo = 2;
+    GameState.Paused = 1;
+    GameState.Score = 800;
+    GameState.HighScore = 100;
+    GameState.Coins = 5;
+    Frame({KeyT});
+    EXPECT_EQ(GameState.Scene, SceneStageSelect);
+    EXPECT_EQ(GameState.HighScore, 800);
+    EXPECT_EQ(GameState.Paused, 0);
+    ExpectNewGame();
+}
+
 // ---- Ending ----------------------------------------------------------------------------------------------
 
 TEST_F(AfterTest, EndingGoesToTheTitleWithANewGame) {

@@ -277,6 +277,8 @@ void UpdatePause() {
         }
     }
     if (KeyStates[KeyT] == KeyPressed) {
+        // Back to the stage select like every other way back: the high score keeps this game's.
+        if (GameState.Score > GameState.HighScore) GameState.HighScore = GameState.Score;
         GameState.Lives = GameConfig.InitialLife;
         GameState.Coins = 0;
         GameState.Score = 0;
@@ -297,7 +299,7 @@ void RespawnParticle(WindParticle& p, int32_t x) {
     p.X = x;
     p.Y = GetRand(200) * 400 / 200;
     const int32_t speed = 10 + 5 * GetRand(4);
-    p.Speed = Wind.Direction == 0 ? -speed : speed;
+    p.Speed = Wind.Direction % 2 == 0 ? -speed : speed; // -(-1)^Direction: left for 0, right for 1
 }
 
 void UpdateWind() {
