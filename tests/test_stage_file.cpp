@@ -7,10 +7,12 @@
 #include <functional>
 #include <string>
 
+#include "game_harness.h"
 #include "platform/platform.h"
 #include "shell/config_file.h"
 #include "shell/defaults.h"
 #include "shell/option_file.h"
+#include "shell/resources.h"
 #include "shell/stage_file.h"
 #include "world/map_codes.h"
 
@@ -451,9 +453,6 @@ TEST_F(StageFileTest, SampleGameStagesAreSound) {
 }
 
 } // namespace
-
-#include "game_harness.h"
-#include "shell/resources.h"
 
 namespace {
 
