@@ -1,17 +1,26 @@
 // The player's other movement modes: pipe trips, ladders, swimming strokes and splashes, the
 // knockback after a hit, the star and free flight.
+#include "game_harness.h"
+#include "platform/platform.h"
 #include "player/player.h"
+#include "shell/boss_file.h"
 #include "shell/char_file.h"
 #include "shell/game_state.h"
 #include "shell/keys.h"
+#include "shell/option_file.h"
+#include "shell/sound_table.h"
+#include "shell/stage_file.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -358,6 +367,81 @@ TEST_F(PlayerTravel, StarKnocksOffTouchedEnemies) {
         e.Active = 0;
     }
     GameState.BattleLock = 0;
+}
+
+// A second of silence as a 16-bit mono WAV: long enough to be seen playing while it loops.
+std::string WriteSilence(const char* name) {
+    std::string path = std::string("/tmp/orv_player_") + std::to_string(getpid()) + name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    const uint32_t rate = 22050, bytes = rate * 2;
+    auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
+    auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
+    std::fwrite("RIFF", 1, 4, f);
+    u32(36 + bytes);
+    std::fwrite("WAVEfmt ", 1, 8, f);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    std::fwrite("data", 1, 4, f);
+    u32(bytes);
+    for (uint32_t i = 0; i < bytes; ++i) std::fputc(0, f);
+    std::fclose(f);
+    return path;
+}
+
+bool Playing(int handle) {
+    return CheckSoundMem(handle) == 1;
+}
+
+// The star swaps the stage music for the MUTEKI track and back; if a boss fight began under the
+// star, its end brings the fight's music, not the stage's.
+TEST_F(PlayerTravel, StarSwapsTheMusic) {
+    EnsureHeadlessPlatform();
+    Options.UseBackgroundMusic = 1;
+    const std::string file = WriteSilence("star.wav");
+    const int stage = LoadSoundMem(file.c_str());
+    const int muteki = LoadSoundMem(file.c_str());
+    const int boss = LoadSoundMem(file.c_str());
+    ASSERT_NE(stage, -1);
+    for (bool fight : {false, true}) {
+        SCOPED_TRACE(fight);
+        SetUpWorldMap({"", "", "", "", "", "", "",
+                       "", "", "", "", "", "", "",
+                       "", "", "", "", "", "", "##############################"});
+        Stages[WorldTestStage].BackgroundMusic = stage;
+        BgmHandles[BgmMuteki] = muteki;
+        BgmHandles[BgmVsBoss] = boss;
+        Bosses[0].BGM = -1;
+        StopSoundMem(boss);
+        PlayBgm(stage, 3);
+        PlacePlayer(300, 640);
+        Player.StarActive = 1;
+        Player.StarTime = GameState.FrameCount;
+        Frame();
+        EXPECT_FALSE(Playing(stage));
+        EXPECT_TRUE(Playing(muteki));
+        if (fight) {
+            GameState.BattleLock = 1;
+            Enemies[0].Active = 1;
+            Enemies[0].Kind = 1001;
+            Enemies[0].X = 2000; // far from the player
+        }
+        Frames(1200);
+        EXPECT_EQ(Player.StarActive, 0);
+        EXPECT_FALSE(Playing(muteki));
+        EXPECT_EQ(Playing(stage), !fight);
+        EXPECT_EQ(Playing(boss), fight);
+    }
+    StopSoundMem(stage);
+    StopSoundMem(boss);
+    Stages[WorldTestStage].BackgroundMusic = -1;
+    BgmHandles[BgmMuteki] = BgmHandles[BgmVsBoss] = -1;
+    GameState.BattleLock = 0;
+    std::remove(file.c_str());
 }
 
 // Free flight has no gravity and stops at the stage's bottom edge.
