@@ -110,7 +110,7 @@ def torch(frame):
 
 def spring(press):
     c = Canvas(32, 32)
-    top = [6, 13, 20][press]
+    top = [0, 5, 12][press]  # the player stands on the top of the plate
     c.part(lambda d: d.rectangle((3, 26, 28, 31), fill=255), (200, 60, 60))
     coils = 3
     for i in range(coils):
