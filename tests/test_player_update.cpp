@@ -172,6 +172,58 @@ TEST_F(PlayerUpdate, ScreenEdgePushesAndCrushes) {
     GameState.BattleLock = 0;
 }
 
+// What a running action allows: walking (1 turn only, -1 neither) and the air steering class.
+TEST_F(PlayerUpdate, RunningActionsLockWalkingAndSteering) {
+    struct Case {
+        int slot;
+        int kind;
+        int state;
+        int walkLock;
+        int airClass;
+    } cases[] = {
+        {0, 1, 1, 1, 2},   {4, 12, 3, 1, 2}, {0, 14, 1, 1, -1}, {5, 14, 2, -1, -1},
+        {6, 13, 1, -1, 4}, {0, 3, 4, 1, 3},  {0, 22, 8, -1, 3}, {0, 7, 1, 1, 0},
+        {4, 7, 1, 0, 0},   {1, 0, 1, -1, 0}, {4, 23, 1, 0, -1}, {0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.slot << "/" << c.kind << "/" << c.state);
+        PlacePlayer(300, 640);
+        CharacterInfo& ch = Characters[0];
+        ch.NormalAction0 = ch.EquipedItem1 = ch.EquipedItem2 = ch.EquipedItem3 = 0;
+        if (c.slot == 0) ch.NormalAction0 = c.kind;
+        if (c.slot == 4) ch.EquipedItem1 = c.kind;
+        if (c.slot == 5) ch.EquipedItem2 = c.kind;
+        if (c.slot == 6) ch.EquipedItem3 = c.kind;
+        for (int32_t& st : Player.SlotState) st = 0;
+        Player.SlotState[c.slot] = c.state;
+        EXPECT_EQ(Player.GetWalkLock(), c.walkLock);
+        EXPECT_EQ(Player.GetAirControlClass(), c.airClass);
+    }
+}
+
+// A sword, lightning or punch combo in progress refuses the jump; a beam only from 30 to 90
+// frames after it began.
+TEST_F(PlayerUpdate, RunningActionsRefuseTheJump) {
+    struct Case {
+        int kind;
+        int state;
+        int since;
+        bool jumps;
+    } cases[] = {{3, 1, 0, false},   {16, 2, 0, false},  {22, 1, 0, false}, {13, 1, 29, true},
+                 {13, 1, 30, false}, {13, 1, 90, false}, {13, 1, 91, true}, {14, 1, 0, true},
+                 {14, 2, 0, false},  {1, 1, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << "/" << c.state << "/" << c.since);
+        FlatStage();
+        Characters[0].NormalAction0 = c.kind;
+        PlacePlayer(300, 640);
+        Player.SlotState[0] = c.state;
+        Player.ActionTime = GameState.FrameCount - c.since;
+        Frame({KeyZ});
+        EXPECT_EQ(Player.Airborne == 1, c.jumps);
+    }
+}
+
 TEST_F(PlayerUpdate, TheStageTopIsACeiling) {
     SetUpWorldMap({});
     PlacePlayer(300, 0, 1);
