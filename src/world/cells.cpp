@@ -84,8 +84,15 @@ void SnapToSurface(RECT r, int32_t row, int32_t col, double s, CActor& actor) {
         actor.SetBottom(row * CellSize);
 }
 
-bool StickToDownSlope(int32_t dir, CActor& actor) {
+RECT ProbeRect(const CActor& actor) {
+    constexpr int32_t limit = 1 << 29;
+    auto hold = [](int32_t v) { return v < -limit ? -limit : (v > limit ? limit : v); };
     RECT r = actor.HitRect();
+    return RECT{hold(r.left), hold(r.top), hold(r.right), hold(r.bottom)};
+}
+
+bool StickToDownSlope(int32_t dir, CActor& actor) {
+    RECT r = ProbeRect(actor);
     int32_t c = RightEdgeColumn(r.right);
     int32_t d = PixelToCell(r.left);
     if (dir == 0) {

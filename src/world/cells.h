@@ -91,6 +91,11 @@ inline RECT TileRect(int32_t row, int32_t col) {
     return RECT{col * CellSize, row * CellSize, col * CellSize + CellSize, row * CellSize + CellSize};
 }
 
+// An actor's hit rectangle for the terrain tests: coordinates are held within +-2^29 pixels, far
+// outside the table on every side, so that probe distances and edge offsets added to them never
+// overflow.
+RECT ProbeRect(const CActor& actor);
+
 // Tile tests. s is +1.0 for CellSlopeUp and -1.0 for CellSlopeDown.
 int32_t SlopeSurfaceYRight(RECT r, int32_t row, int32_t col, double s);
 int32_t SlopeSurfaceYLeft(RECT r, int32_t row, int32_t col, double s);

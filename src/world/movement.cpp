@@ -24,7 +24,7 @@ int32_t ClampProbe(int32_t n) {
 
 int32_t CActor::CanMoveDown(int32_t n) {
     n = ClampProbe(n);
-    RECT r = Shifted(HitRect(), 0, n);
+    RECT r = Shifted(ProbeRect(*this), 0, n);
     int32_t row = PixelToCell(r.bottom);
     int32_t a = LeftEdgeColumn(r.left);
     if (a < 0) a = 0;
@@ -60,7 +60,7 @@ int32_t CActor::CanMoveDown(int32_t n) {
 
 int32_t CActor::CanMoveUp(int32_t n) {
     n = ClampProbe(n);
-    RECT r = Shifted(HitRect(), 0, -n);
+    RECT r = Shifted(ProbeRect(*this), 0, -n);
     int32_t row = PixelToCell(r.top);
     int32_t a = LeftEdgeColumn(r.left);
     if (a < 0) a = 0;
@@ -79,7 +79,7 @@ int32_t CActor::CanMoveUp(int32_t n) {
 
 int32_t CActor::CanMoveRight(int32_t n) {
     n = ClampProbe(n);
-    RECT r = Shifted(HitRect(), n, 0);
+    RECT r = Shifted(ProbeRect(*this), n, 0);
     int32_t t = PixelToCell(r.top + 1);
     int32_t u = PixelToCell(r.bottom - 1);
     int32_t c = RightEdgeColumn(r.right);
@@ -128,7 +128,7 @@ int32_t CActor::CanMoveRight(int32_t n) {
 
 int32_t CActor::CanMoveLeft(int32_t n) {
     n = ClampProbe(n);
-    RECT r = Shifted(HitRect(), -n, 0);
+    RECT r = Shifted(ProbeRect(*this), -n, 0);
     int32_t t = PixelToCell(r.top + 1);
     int32_t u = PixelToCell(r.bottom - 1);
     int32_t c = LeftEdgeColumn(r.left);
@@ -176,7 +176,7 @@ int32_t CActor::CanMoveLeft(int32_t n) {
 }
 
 bool CActor::IsInWater() const {
-    RECT r = HitRect();
+    RECT r = ProbeRect(*this);
     int32_t rows[2] = {PixelToCell(r.top), PixelToCell(r.bottom - 1)};
     int32_t cols[2] = {LeftEdgeColumn(r.left), PixelToCell(r.right)};
     for (int32_t row : rows)
