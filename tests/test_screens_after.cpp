@@ -24,13 +24,15 @@ namespace {
 std::vector<std::string> Loads;
 
 void RecordNothing() {}
-void RecordStage(int stage) { Loads.push_back("stage " + std::to_string(stage)); }
+void RecordStage(int stage) {
+    Loads.push_back("stage " + std::to_string(stage));
+}
 void RecordChar(int character, int stage) {
     Loads.push_back("char " + std::to_string(character) + " " + std::to_string(stage));
 }
 
 class AfterTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         EnsureHeadlessPlatform();
         MakeColors();
@@ -96,7 +98,7 @@ TEST_F(AfterTest, IntroLeadsToTheCharacterSelectOnEnterOrZ) {
 // ---- Character select ------------------------------------------------------------------------------------
 
 class CharSelectTest : public AfterTest {
-protected:
+  protected:
     void SetUp() override {
         AfterTest::SetUp();
         GameConfig.PlayerCharsNum = 4;
@@ -207,16 +209,13 @@ TEST_P(NextStageTest, ZGoesOn) {
     EXPECT_EQ(Loads[0], "stage " + std::to_string(c.toStage));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rule, NextStageTest,
-                         ::testing::Values(NextCase{2, 5, 10, 1, 5, SceneStageIntro},
-                                           NextCase{2, 0, 10, 1, 3, SceneStageIntro},
-                                           NextCase{2, 0, 10, 0, 3, SceneCharSelect},
-                                           NextCase{9, 0, 10, 1, 10, SceneStageIntro},
-                                           // Past the configured count or the 40 stages: the ending.
-                                           NextCase{10, 0, 10, 1, 0, SceneEnding},
-                                           NextCase{3, 12, 10, 1, 0, SceneEnding},
-                                           NextCase{40, 0, 40, 1, 0, SceneEnding},
-                                           NextCase{39, 0, 40, 0, 40, SceneCharSelect}));
+INSTANTIATE_TEST_SUITE_P(
+    Rule, NextStageTest,
+    ::testing::Values(NextCase{2, 5, 10, 1, 5, SceneStageIntro}, NextCase{2, 0, 10, 1, 3, SceneStageIntro},
+                      NextCase{2, 0, 10, 0, 3, SceneCharSelect}, NextCase{9, 0, 10, 1, 10, SceneStageIntro},
+                      // Past the configured count or the 40 stages: the ending.
+                      NextCase{10, 0, 10, 1, 0, SceneEnding}, NextCase{3, 12, 10, 1, 0, SceneEnding},
+                      NextCase{40, 0, 40, 1, 0, SceneEnding}, NextCase{39, 0, 40, 0, 40, SceneCharSelect}));
 
 TEST_F(AfterTest, EnterLeavesOneFrameAfterItsPressZInTheFrameOfThePress) {
     ClearedStage(2);

@@ -22,7 +22,7 @@
 namespace {
 
 class FlowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetScreenState();
         StartGameIn(std::string(ORV_FIXTURES) + "/screens/three_stages");
@@ -114,7 +114,8 @@ TEST_F(FlowTest, TheHighScoreTextShowsTheHighScore) {
     const std::vector<uint32_t> high = Pixels(10, 10, 330, 34);
     EXPECT_NE(zero, high);
     // The label is the same in both: its first pixels agree.
-    EXPECT_EQ(std::vector<uint32_t>(zero.begin(), zero.begin() + 40), std::vector<uint32_t>(high.begin(), high.begin() + 40));
+    EXPECT_EQ(std::vector<uint32_t>(zero.begin(), zero.begin() + 40),
+              std::vector<uint32_t>(high.begin(), high.begin() + 40));
 }
 
 TEST_F(FlowTest, StageClearWithoutAPictureIsAWhiteCard) {
@@ -164,7 +165,7 @@ std::string WriteTone(const char* name, int period) {
 }
 
 class ClearMusicTest : public FlowTest {
-protected:
+  protected:
     void SetUp() override {
         FlowTest::SetUp();
         Options.UseBackgroundMusic = 1;

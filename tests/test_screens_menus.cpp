@@ -21,13 +21,15 @@ namespace {
 std::vector<std::string> Loads;
 
 void RecordNothing() {}
-void RecordStage(int stage) { Loads.push_back("stage " + std::to_string(stage)); }
+void RecordStage(int stage) {
+    Loads.push_back("stage " + std::to_string(stage));
+}
 void RecordChar(int character, int stage) {
     Loads.push_back("char " + std::to_string(character) + " " + std::to_string(stage));
 }
 
 class ScreensTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         EnsureHeadlessPlatform();
         MakeColors();
@@ -269,9 +271,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{4, 7, {KeyArrowUp}, 3, 7},   // on to a crossing
                       FieldCase{5, 7, {KeyArrowLeft}, 5, 7}, // no path to the left
                       FieldCase{7, 8, {KeyArrowUp}, 7, 8},   // horizontal path, nothing above
-                      FieldCase{7, 8, {KeyArrowDown}, 7, 8},
-                      FieldCase{7, 7, {KeyArrowLeft}, 7, 6}, FieldCase{3, 7, {KeyArrowRight}, 3, 8},
-                      FieldCase{4, 13, {KeyArrowRight}, 4, 14}, FieldCase{7, 11, {KeyArrowUp}, 6, 11},
+                      FieldCase{7, 8, {KeyArrowDown}, 7, 8}, FieldCase{7, 7, {KeyArrowLeft}, 7, 6},
+                      FieldCase{3, 7, {KeyArrowRight}, 3, 8}, FieldCase{4, 13, {KeyArrowRight}, 4, 14},
+                      FieldCase{7, 11, {KeyArrowUp}, 6, 11},
                       FieldCase{4, 12, {KeyArrowDown}, 4, 12}, // a horizontal path is left sideways only
                       FieldCase{9, 14, {KeyArrowDown}, 10, 14},
                       // Two arrows in one frame: each step from where the figure then stands.
@@ -330,7 +332,8 @@ TEST_P(FieldEnterTest, ConfirmOnTheCellStoodOnBeforeTheMove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Enter, FieldEnterTest,
-                         ::testing::Values(FieldEnterCase{7, 4, {KeyEnter}, 1}, FieldEnterCase{3, 10, {KeyZ}, 2},
+                         ::testing::Values(FieldEnterCase{7, 4, {KeyEnter}, 1},
+                                           FieldEnterCase{3, 10, {KeyZ}, 2},
                                            FieldEnterCase{5, 7, {KeyEnter}, 0},
                                            FieldEnterCase{7, 4, {KeyArrowRight, KeyEnter}, 1},
                                            FieldEnterCase{7, 5, {KeyArrowLeft, KeyEnter}, 0}));

@@ -19,7 +19,9 @@ int32_t CharCursorY = 1200;
 
 namespace {
 
-int FirstRowY() { return GameConfig.StagemenuStringPoint.Y; }
+int FirstRowY() {
+    return GameConfig.StagemenuStringPoint.Y;
+}
 
 int PatternCell(int cell) {
     if (cell < 0 || cell >= StagemenuPatternCells) return -1;
@@ -43,7 +45,8 @@ void DrawCharSelect() {
     else
         DrawBox(0, 0, 640, 480, ColorBlack, 1);
     const int headingWidth = GetDrawStringWidth(GameConfig.StringStagemenu, -1);
-    DrawString((ScreenWidth - headingWidth) / 2, 60, GameConfig.StringStagemenu, GameConfig.CharselectTextColor);
+    DrawString((ScreenWidth - headingWidth) / 2, 60, GameConfig.StringStagemenu,
+               GameConfig.CharselectTextColor);
 
     int list[MaxPlayableChars];
     const int n = BuildPlayableList(list);
@@ -59,11 +62,13 @@ void DrawCharSelect() {
             const int x = x0 == 1000 ? (ScreenWidth - w) / 2 : x0;
             DrawString(x, y, name, GameConfig.StagemenuTextColor);
             if (selected)
-                DrawBox(x - 10, CharCursorY - 2, x + w + 10, CharCursorY + 18, GameConfig.StagemenuBoxColor, 0);
+                DrawBox(x - 10, CharCursorY - 2, x + w + 10, CharCursorY + 18, GameConfig.StagemenuBoxColor,
+                        0);
         } else if (GameConfig.StagemenuDisplayType == 1) {
             // Centred pictures line up under the heading, whatever their own width.
             const int x = x0 == 1000 ? (ScreenWidth - headingWidth) / 2 : x0;
-            DrawGraph(x, y0 + k * GameConfig.StagemenuStringSize.Y, PatternCell(2 * i + (selected ? 1 : 0)), 1);
+            DrawGraph(x, y0 + k * GameConfig.StagemenuStringSize.Y, PatternCell(2 * i + (selected ? 1 : 0)),
+                      1);
         }
     }
 }

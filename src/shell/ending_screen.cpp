@@ -7,7 +7,9 @@
 #include "shell/sound_table.h"
 #include "shell/stage_driver.h"
 
-void DrawEnding() { DrawGraph(0, 0, GameConfig.FilenameEnding, 0); }
+void DrawEnding() {
+    DrawGraph(0, 0, GameConfig.FilenameEnding, 0);
+}
 
 void UpdateEnding() {
     StopStageMusic();

@@ -1,5 +1,7 @@
 // The world map: a fixed grid of paths over a background picture, on which a figure walks from
 // cell to cell and enters stage 1 or 2.
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "shell/config_file.h"
 #include "shell/game_state.h"
@@ -10,6 +12,7 @@
 #include "shell/sound_table.h"
 
 // Rows 11..23 and columns 16..31 hold no path.
+// clang-format off
 const int32_t FieldGrid[FieldRows][FieldCols] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -23,6 +26,7 @@ const int32_t FieldGrid[FieldRows][FieldCols] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 1, 0},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0},
 };
+// clang-format on
 
 int32_t FieldX = 0;
 int32_t FieldY = 0;
@@ -36,8 +40,12 @@ constexpr int32_t Stage1Cell = 22;
 constexpr int32_t Stage2Cell = 23;
 constexpr int CellSize = 32;
 
-int UsedRows() { return ScreenHeight / CellSize < FieldRows ? ScreenHeight / CellSize : FieldRows; }
-int UsedCols() { return ScreenWidth / CellSize < FieldCols ? ScreenWidth / CellSize : FieldCols; }
+int UsedRows() {
+    return std::min(ScreenHeight / CellSize, FieldRows);
+}
+int UsedCols() {
+    return std::min(ScreenWidth / CellSize, FieldCols);
+}
 
 // The field picture of a cell code, -1 for codes that draw nothing.
 int FieldPicture(int32_t code) {

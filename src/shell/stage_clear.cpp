@@ -15,7 +15,9 @@
 
 namespace {
 
-const StageInfo& StageRecord(int stageNo) { return Stages[std::clamp(stageNo, 0, StageCount)]; }
+const StageInfo& StageRecord(int stageNo) {
+    return Stages[std::clamp(stageNo, 0, StageCount)];
+}
 
 // A stage that the set `mask` names joins the stage select's list.
 void ListStageIf(const StageSet& mask, int stageNo) {

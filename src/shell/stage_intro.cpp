@@ -17,7 +17,9 @@ namespace {
 constexpr int LifeIconCell = 20;
 constexpr int CoinIconCell = 0;
 
-const StageInfo& CurrentStage() { return Stages[std::clamp(GameState.StageNo, 0, StageCount)]; }
+const StageInfo& CurrentStage() {
+    return Stages[std::clamp(GameState.StageNo, 0, StageCount)];
+}
 
 // A status text: its shadow two pixels right and below, then the text.
 void DrawShadowed(int x, int y, const char* text) {

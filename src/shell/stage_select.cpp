@@ -28,7 +28,9 @@ constexpr int QuitCellSelected = 81;
 constexpr int ArrowUpCell = 82;
 constexpr int ArrowDownCell = 83;
 
-void PlayEffect(SeId id) { PlaySoundMem(SeHandles[id], DX_PLAYTYPE_BACK, 1); }
+void PlayEffect(SeId id) {
+    PlaySoundMem(SeHandles[id], DX_PLAYTYPE_BACK, 1);
+}
 
 void StopTrack(BgmId id) {
     if (BgmHandles[id] != -1) StopBgm(BgmHandles[id]);
@@ -37,13 +39,25 @@ void LoopTrack(BgmId id) {
     if (BgmHandles[id] != -1) PlayBgm(BgmHandles[id], DX_PLAYTYPE_LOOP);
 }
 
-int Count() { return GameConfig.DisplayedStageCount; }
-int Rows() { return std::max(1, GameConfig.MenuItemNum); }
-bool ListFits() { return Count() < Rows(); }
+int Count() {
+    return GameConfig.DisplayedStageCount;
+}
+int Rows() {
+    return std::max(1, GameConfig.MenuItemNum);
+}
+bool ListFits() {
+    return Count() < Rows();
+}
 // The scroll at which the quit entry shows on the last visible row.
-int ScrollEnd() { return Count() - (Rows() - 1); }
-int CursorRow() { return (SelectCursorY - SelectTopY) / MenuRowStep; }
-int RowY(int row) { return SelectTopY + MenuRowStep * row; }
+int ScrollEnd() {
+    return Count() - (Rows() - 1);
+}
+int CursorRow() {
+    return (SelectCursorY - SelectTopY) / MenuRowStep;
+}
+int RowY(int row) {
+    return SelectTopY + MenuRowStep * row;
+}
 
 bool CursorOnQuit() {
     if (ListFits()) return SelectCursorY == RowY(Count());
@@ -74,7 +88,9 @@ int PatternCell(int cell) {
     return GameConfig.FilenameMenuptn[cell];
 }
 
-bool ArrowsShown() { return (GetNowCount() / 60 % 20) / 10 == 0; }
+bool ArrowsShown() {
+    return (GetNowCount() / 60 % 20) / 10 == 0;
+}
 
 // What row r of the list stands for: a list entry (>= 0) or the quit entry (-1).
 int RowEntry(int row) {
@@ -83,7 +99,9 @@ int RowEntry(int row) {
     return row + SelectScroll;
 }
 // Rows drawn: the captions, then the quit row when the list fits.
-int RowsShown() { return ListFits() ? Count() + 1 : Rows(); }
+int RowsShown() {
+    return ListFits() ? Count() + 1 : Rows();
+}
 
 void DrawTitleText() {
     const int w = GetDrawStringWidth(GameConfig.StringTitle, -1);
@@ -143,7 +161,8 @@ void DrawGrid() {
         const int stage = StageOfListEntry(i + SelectScroll);
         if (stage > MaxStages) continue;
         const bool selected = !onQuit && CursorRow() == i;
-        DrawGraph(52 + 186 * (i % 3), 32 + 144 * (i / 3), PatternCell(2 * (stage - 1) + (selected ? 1 : 0)), 0);
+        DrawGraph(52 + 186 * (i % 3), 32 + 144 * (i / 3), PatternCell(2 * (stage - 1) + (selected ? 1 : 0)),
+                  0);
     }
     const char* caption = GameConfig.MenuCaption[20];
     const int w = GetDrawStringWidth(caption, -1);

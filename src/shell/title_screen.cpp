@@ -17,7 +17,9 @@ namespace {
 constexpr int SlideFrames = 150;
 constexpr const char* PromptText = "PRESS Z or ENTER KEY !!";
 
-bool HasTitlePicture() { return GameConfig.FilenameTitle != -1; }
+bool HasTitlePicture() {
+    return GameConfig.FilenameTitle != -1;
+}
 
 } // namespace
 
@@ -26,7 +28,8 @@ void DrawTitle() {
         const int w = GetDrawStringWidth(GameConfig.StringTitle, -1);
         const int x = (ScreenWidth - w) / 2 - 20;
         if (TitleTimer < SlideFrames) {
-            DrawStringToHandle(x, TitleTimer - 70, GameConfig.StringTitle, GameConfig.TitleTextColor, FontTitle);
+            DrawStringToHandle(x, TitleTimer - 70, GameConfig.StringTitle, GameConfig.TitleTextColor,
+                               FontTitle);
         } else {
             DrawStringToHandle(x, 80, GameConfig.StringTitle, GameConfig.TitleTextColor, FontTitle);
             if (GameConfig.DisplayVersion != 0) DrawString(430, 110, "ver0.950", ColorWhite);
@@ -43,7 +46,8 @@ void DrawTitle() {
 
 void UpdateTitle() {
     const int musicFrame = HasTitlePicture() ? 60 : SlideFrames;
-    if (BgmHandles[BgmTitle] != -1 && TitleTimer == musicFrame) PlayBgm(BgmHandles[BgmTitle], DX_PLAYTYPE_BACK);
+    if (BgmHandles[BgmTitle] != -1 && TitleTimer == musicFrame)
+        PlayBgm(BgmHandles[BgmTitle], DX_PLAYTYPE_BACK);
 
     const bool confirm = KeyStates[KeyEnter] == KeyPressed || KeyStates[KeyZ] == KeyPressed;
     if (!confirm) return;
