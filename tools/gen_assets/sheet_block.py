@@ -13,7 +13,7 @@ BLOCK_CELLS = {
     15: "glass block, over the player (1002)", 16: "crystal block, over the player (1003)",
     17: "arrival pipe mouth, left half / block (1004)", 18: "arrival pipe mouth, right half / block (1024)",
     19: "pink stone (1025)",
-    20: "question item block", 30: "used item block",
+    20: "item block (orb emblem)", 30: "used item block",
     21: "cannon barrel (-5, top)", 31: "cannon base (-5, bottom)",
     22: "platform post top (1006, above)", 32: "semi-solid platform with post (1006)", 23: "thin bridge plank (1005)",
     24: "conveyor carrying left, frame 1 (1023)", 34: "conveyor carrying left, frame 2",
@@ -189,18 +189,11 @@ def question(used=False):
         c.px(x, y, dk)
         c.px(x + 1, y, dk)
     if not used:
-        q = ["  ####  ",
-             " ##  ## ",
-             " ##  ## ",
-             "     ## ",
-             "    ##  ",
-             "   ##   ",
-             "   ##   ",
-             "        ",
-             "   ##   ",
-             "   ##   "]
-        c.pattern(11, 8, [r.replace("#", "s") for r in q], {"s": dk})
-        c.pattern(12, 7, q, {"#": (255, 250, 230)})
+        # the orb of the game's title, glowing in the block
+        c.part(lambda d: d.ellipse((9, 9, 22, 22), fill=255), (90, 200, 255), rim=2, light=(220, 250, 255))
+        c.flat(lambda d: d.ellipse((12, 11, 15, 14), fill=255), (255, 255, 255))
+        for (x, y) in ((6, 15), (25, 15), (15, 6), (15, 25)):
+            c.px(x, y, (255, 250, 220))
     return c
 
 

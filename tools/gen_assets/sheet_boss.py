@@ -7,10 +7,10 @@ from sheet_item import star_shape
 from sheet_enemy import WHITE
 
 BOSSES = [
-    ("mushroom king", (170, 100, 60), (230, 60, 60)),
-    ("spiked tortoise", (70, 160, 70), (240, 200, 90)),
+    ("slime king", (90, 200, 120), (250, 210, 60)),
+    ("spiked armadillo", (120, 110, 150), (230, 90, 70)),
     ("fire dragon", (210, 60, 50), (250, 200, 80)),
-    ("ghost lord", (235, 235, 250), (160, 120, 230)),
+    ("lantern phantom", (150, 120, 220), (250, 200, 80)),
     ("iron golem", (150, 160, 180), (240, 200, 60)),
     ("giant octopus", (170, 80, 190), (240, 180, 220)),
     ("storm owl", (80, 110, 200), (250, 220, 90)),
@@ -61,15 +61,17 @@ def body_color(col, pose):
 
 
 def boss_mushroom(c, col, acc, pose, bob):
-    for x in (20, 42):
-        c.part(lambda d: d.ellipse((x - 9, 54, x + 9, 63), fill=255), (90, 60, 40), rim=2)
-    c.part(lambda d: d.rounded_rectangle((14, 30 + bob, 50, 60), 8, fill=255), (240, 220, 190), rim=2)
-    c.part(lambda d: d.chord((2, 2 + bob, 62, 56 + bob), 180, 360, fill=255), body_color(acc, pose), rim=3)
-    for (x, y, r) in ((16, 14, 5), (34, 9, 6), (50, 17, 4)):
-        c.flat(lambda d: d.ellipse((x - r, y - r + bob, x + r, y + r + bob), fill=255), WHITE)
-    c.part(lambda d: d.polygon([(22, 2 + bob), (26, -4 + bob + 6), (32, 0 + bob), (38, -4 + bob + 6), (42, 2 + bob)], fill=255), (250, 210, 60), shades=False)
-    big_eyes(c, 22, 40 + bob, pose)
-    mouth(c, 20, 49 + bob, 18, pose)
+    """The slime king: a wobbling jelly with a crown."""
+    wob = 2 if bob else 0
+    c.part(lambda d: d.chord((2 - wob, 10 + bob, 62 + wob, 100), 180, 360, fill=255), body_color(col, pose), rim=3, light=(200, 255, 210))
+    c.part(lambda d: d.rectangle((4 - wob, 54, 60 + wob, 63), fill=255), body_color(col, pose), outline=False, shades=False)
+    c.flat(lambda d: d.rectangle((2 - wob, 62, 62 + wob, 63), fill=255), OUTLINE)
+    for (x, y) in ((12, 30), (50, 38), (44, 22)):
+        c.flat(lambda d: d.ellipse((x, y + bob, x + 4, y + 4 + bob), fill=255), (220, 255, 225))
+    c.part(lambda d: d.polygon([(20, 16 + bob), (22, 4 + bob), (28, 11 + bob), (32, 2 + bob), (36, 11 + bob), (42, 4 + bob), (44, 16 + bob)], fill=255), acc, rim=1)
+    c.flat(lambda d: d.ellipse((30, 8 + bob, 34, 12 + bob), fill=255), (230, 60, 80))
+    big_eyes(c, 20, 34 + bob, pose)
+    mouth(c, 20, 44 + bob, 18, pose)
 
 
 def boss_tortoise(c, col, acc, pose, bob):
@@ -101,14 +103,23 @@ def boss_dragon(c, col, acc, pose, bob):
 
 
 def boss_ghost(c, col, acc, pose, bob):
+    """The lantern phantom: a hooded spirit holding a lantern."""
     def f(d):
-        d.ellipse((6, 6 + bob, 58, 54 + bob), fill=255)
-        d.polygon([(34, 46 + bob), (62, 62), (50, 40 + bob)], fill=255)
-    c.part(f, body_color(col, pose), rim=3, light=(255, 255, 255))
-    c.part(lambda d: d.polygon([(18, 10 + bob), (22, 0 + bob + 2), (28, 8 + bob), (34, 0 + bob + 2), (40, 8 + bob), (46, 0 + bob + 2), (48, 12 + bob)], fill=255), (250, 210, 60), rim=1)
-    big_eyes(c, 18, 26 + bob, pose)
-    mouth(c, 16, 38 + bob, 22, pose)
-    c.part(lambda d: d.ellipse((0, 28 + bob, 12, 40 + bob), fill=255), body_color(col, pose), rim=2)
+        d.polygon([(14, 16 + bob), (32, 2 + bob), (50, 16 + bob), (58, 62), (46, 56), (38, 63), (28, 56), (18, 63), (8, 58)], fill=255)
+    c.part(f, body_color(col, pose), rim=3)
+    c.part(lambda d: d.ellipse((18, 14 + bob, 46, 40 + bob), fill=255), (40, 30, 60), shades=False)
+    if pose == "stunned":
+        big_eyes(c, 24, 26 + bob, pose, dx=14, r=4)
+    else:
+        glow = (255, 80, 80) if pose == "phase change" else (255, 240, 120)
+        for ex in (24, 36):
+            c.flat(lambda d: d.ellipse((ex - 3, 23 + bob, ex + 3, 29 + bob), fill=255), glow)
+    if pose in ("attack", "attack 2", "phase change"):
+        c.flat(lambda d: d.ellipse((26, 32 + bob, 38, 38 + bob), fill=255), (140, 30, 60))
+    lx, ly = 6, 34 + bob + (4 if pose in ("attack", "attack 2") else 0)
+    c.part(lambda d: d.line((lx + 6, ly - 8, 18, 30 + bob), fill=255, width=2), (120, 100, 80), shades=False)
+    c.part(lambda d: d.rounded_rectangle((lx, ly - 6, lx + 12, ly + 10), 3, fill=255), acc, rim=2, light=(255, 255, 220))
+    c.flat(lambda d: d.ellipse((lx + 3, ly - 2, lx + 9, ly + 6), fill=255), (255, 255, 230))
 
 
 def boss_golem(c, col, acc, pose, bob):

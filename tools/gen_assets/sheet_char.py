@@ -26,8 +26,8 @@ for j in range(10):
 
 # --- the ten characters -------------------------------------------------------
 CHARACTERS = [
-    dict(name="Pomro", skin=(250, 205, 160), hair=(120, 70, 40), shirt=(220, 50, 50), pants=(50, 80, 180),
-         shoes=(120, 70, 40), head="cap", hat=(220, 50, 50)),
+    dict(name="Pomro", skin=(250, 205, 160), hair=(120, 70, 40), shirt=(250, 160, 40), pants=(110, 80, 60),
+         shoes=(70, 110, 190), head="cap", hat=(70, 170, 230)),
     dict(name="Gorun", skin=(240, 190, 150), hair=(60, 60, 60), shirt=(150, 160, 180), pants=(90, 100, 120),
          shoes=(70, 70, 80), head="helmet", hat=(170, 180, 200), bulky=True),
     dict(name="Sebuka", skin=(240, 200, 170), hair=(30, 30, 50), shirt=(50, 60, 130), pants=(40, 45, 100),
@@ -228,7 +228,7 @@ def draw_head(c, ch, pos, p):
     if style == "cap":
         c.part(lambda d: d.pieslice((x - r - 1, y - r - 2, x + r + 1, y + r - 2), 180, 360, fill=255), hat, rim=1)
         c.part(lambda d: d.rectangle((x - r - 4, y - 3, x, y - 2), fill=255), shade(hat, 0.8), shades=False)
-        c.flat(lambda d: d.ellipse((x - 1, y - 7, x + 2, y - 4), fill=255), (250, 250, 250))
+        c.flat(lambda d: d.polygon([(x - 1, y - 5), (x + 3, y - 8), (x + 2, y - 4)], fill=255), (250, 250, 250))
     elif style == "helmet":
         c.part(lambda d: d.pieslice((x - r - 1, y - r - 2, x + r + 1, y + r + 1), 160, 380, fill=255), hat, rim=1)
         c.part(lambda d: d.rectangle((x - 1, y - r - 4, x + 1, y - r), fill=255), (220, 60, 60), shades=False)

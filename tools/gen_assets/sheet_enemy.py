@@ -34,37 +34,50 @@ def flatten(c, h=0.35):
 
 
 def walker(col, frame, cap=True):
+    """An acorn imp: round nut body, a cupule hat with a sprout."""
     c = Canvas(32, 32)
     feet(c, (90, 60, 40), frame)
-    c.part(lambda d: d.ellipse((5, 11, 26, 29), fill=255), shade(col, 1.2) if cap else col, rim=2)
+    c.part(lambda d: d.ellipse((6, 10, 26, 29), fill=255), col, rim=2)
     if cap:
-        c.part(lambda d: d.chord((3, 8, 28, 26), 180, 360, fill=255), col, rim=2)
-    eyes(c, 11, 20)
-    c.flat(lambda d: d.line((11, 26, 17, 26), fill=255), OUTLINE)
+        c.part(lambda d: d.chord((4, 6, 28, 20), 180, 360, fill=255), (120, 80, 50), rim=1)
+        for x in range(7, 26, 4):
+            c.px(x, 10, (90, 60, 36))
+            c.px(x + 2, 8, (150, 105, 70))
+        c.part(lambda d: d.line((16, 6, 19, 1), fill=255, width=2), (90, 160, 60), shades=False)
+        c.part(lambda d: d.ellipse((18, 0, 24, 4), fill=255), (110, 190, 70), shades=False)
+    eyes(c, 11, 19)
+    c.flat(lambda d: d.line((11, 25, 16, 25), fill=255), OUTLINE)
     return c
 
 
 def turtle(col, frame, spiky=False):
+    """A beetle: domed wing case, small dark head in front."""
     c = Canvas(32, 32)
-    feet(c, (240, 200, 90), frame, x0=12, x1=22)
-    c.part(lambda d: d.ellipse((3, 8, 13, 19), fill=255), (240, 200, 90), rim=1)
-    eyes(c, 6, 12, angry=False, dx=0)
-    c.part(lambda d: d.chord((8, 10, 30, 34), 180, 360, fill=255), col, rim=2)
-    c.part(lambda d: d.rectangle((9, 21, 29, 25), fill=255), (250, 240, 200), rim=1)
-    for x in (13, 19, 25):
-        c.flat(lambda d: d.line((x, 13, x - 2, 21), fill=255), shade(col, 0.6))
+    for k, x in enumerate((10, 17, 24)):
+        up = ((k + frame) % 2) * 2
+        c.part(lambda d: d.line((x, 24, x - 2, 31 - up), fill=255, width=2), (60, 50, 60), shades=False)
+    c.part(lambda d: d.ellipse((2, 13, 13, 25), fill=(255)), (70, 60, 80), rim=1)
+    c.part(lambda d: d.line((4, 15, 1, 9), fill=255, width=1), OUTLINE, shades=False)
+    eyes(c, 6, 18, angry=True, dx=0)
+    c.part(lambda d: d.chord((8, 8, 31, 36), 180, 360, fill=255), col, rim=2)
+    c.flat(lambda d: d.line((19, 9, 19, 21), fill=255), shade(col, 0.55))
+    for (x, y) in ((13, 14), (24, 13), (15, 19), (26, 18)):
+        c.flat(lambda d: d.ellipse((x, y, x + 2, y + 2), fill=255), shade(col, 1.5))
+    c.part(lambda d: d.rectangle((9, 21, 30, 24), fill=255), shade(col, 0.7), shades=False)
     if spiky:
-        for x in (12, 18, 24):
-            c.part(lambda d: d.polygon([(x - 3, 14), (x + 3, 14), (x, 5)], fill=255), (240, 240, 250), rim=1)
+        for x in (12, 19, 26):
+            c.part(lambda d: d.polygon([(x - 3, 12), (x + 3, 12), (x, 3)], fill=255), (240, 240, 250), rim=1)
     return c
 
 
 def shell(col, spin=0):
+    """The shell walker's wing case on its own."""
     c = Canvas(32, 32)
     c.part(lambda d: d.chord((4, 10, 28, 38), 180, 360, fill=255), col, rim=2)
-    c.part(lambda d: d.rectangle((5, 24, 27, 28), fill=255), (250, 240, 200), rim=1)
-    for x in (10, 16, 22):
-        c.flat(lambda d: d.line((x + spin, 14, x - 2 + spin, 23), fill=255), shade(col, 0.6))
+    c.flat(lambda d: d.line((16, 11, 16, 23), fill=255), shade(col, 0.55))
+    for (x, y) in ((9, 16), (21, 15), (11, 20), (23, 20)):
+        c.flat(lambda d: d.ellipse((x, y, x + 2, y + 2), fill=255), shade(col, 1.5))
+    c.part(lambda d: d.rectangle((5, 23, 27, 26), fill=255), shade(col, 0.7), shades=False)
     return c
 
 
@@ -94,18 +107,23 @@ def spiky_blob(col, frame):
 
 
 def plant_head(col, open_):
+    """A snapping trap flower: petals round a toothed mouth."""
     c = Canvas(32, 32)
+    for k in range(6):
+        a = k * math.pi / 3 + math.pi / 6
+        x, y = polar(16, 15, 11, a)
+        c.part(lambda d: d.ellipse((x - 5, y - 5, x + 5, y + 5), fill=255), (250, 210, 60), rim=1)
     if open_:
-        c.part(lambda d: d.pieslice((2, 0, 30, 30), 195, 345, fill=255), col, rim=2)
-        c.part(lambda d: d.pieslice((2, 8, 30, 38), 15, 165, fill=255), col, rim=2)
-        c.flat(lambda d: d.polygon([(6, 12), (26, 12), (24, 22), (8, 22)], fill=255), (150, 30, 40))
-        for x in range(8, 26, 5):
-            c.flat(lambda d: d.polygon([(x, 12), (x + 3, 12), (x + 1.5, 15)], fill=255), WHITE)
+        c.part(lambda d: d.ellipse((5, 4, 27, 26), fill=255), col, rim=2)
+        c.flat(lambda d: d.ellipse((9, 9, 23, 21), fill=255), (90, 20, 50))
+        for x in range(10, 23, 4):
+            c.flat(lambda d: d.polygon([(x, 9), (x + 3, 9), (x + 1.5, 12)], fill=255), WHITE)
+            c.flat(lambda d: d.polygon([(x, 21), (x + 3, 21), (x + 1.5, 18)], fill=255), WHITE)
     else:
-        c.part(lambda d: d.ellipse((4, 3, 28, 27), fill=255), col, rim=2)
-        c.flat(lambda d: d.line((5, 15, 27, 15), fill=255, width=2), (150, 30, 40))
-    for (x, y) in ((10, 6), (20, 5), (24, 22), (8, 23)):
-        c.flat(lambda d: d.ellipse((x, y, x + 3, y + 3), fill=255), WHITE)
+        c.part(lambda d: d.ellipse((6, 5, 26, 25), fill=255), col, rim=2)
+        c.flat(lambda d: d.line((8, 15, 24, 15), fill=255, width=2), (90, 20, 50))
+        for x in range(9, 24, 4):
+            c.flat(lambda d: d.line((x, 13, x + 1, 17), fill=255), WHITE)
     return c
 
 
@@ -237,25 +255,34 @@ def hopper(col, state):
 
 
 def missile(col):
+    """A finned rocket with a red nose cone."""
     c = Canvas(32, 32)
-    c.part(lambda d: d.rectangle((22, 9, 30, 23), fill=255), (60, 60, 70), rim=1)
-    c.part(lambda d: d.pieslice((1, 8, 31, 24), 90, 270, fill=255) or d.rectangle((16, 8, 24, 24), fill=255), col, rim=2)
-    eyes(c, 8, 15, angry=True, dx=5)
-    c.part(lambda d: d.polygon([(20, 8), (26, 2), (26, 8)], fill=255), shade(col, 0.7), shades=False)
-    c.part(lambda d: d.polygon([(20, 24), (26, 30), (26, 24)], fill=255), shade(col, 0.7), shades=False)
+    c.part(lambda d: d.polygon([(20, 9), (30, 3), (30, 10)], fill=255), (200, 60, 50), rim=1)
+    c.part(lambda d: d.polygon([(20, 23), (30, 29), (30, 22)], fill=255), (200, 60, 50), rim=1)
+    c.part(lambda d: d.rounded_rectangle((8, 9, 30, 23), 5, fill=255), col, rim=2)
+    c.part(lambda d: d.pieslice((0, 9, 16, 23), 90, 270, fill=255), (220, 60, 50), rim=2)
+    c.part(lambda d: d.ellipse((14, 12, 20, 18), fill=255), (160, 220, 250), rim=1)
+    c.flat(lambda d: d.rectangle((27, 12, 31, 20), fill=255), (250, 180, 60))
+    eyes(c, 17, 15, angry=True, dx=0)
     return c
 
 
 def ghost(col, frame, shy=False):
+    """A wisp: a flame-tipped spirit with a wavy tail."""
     c = Canvas(32, 32)
+    k = frame % 2
 
     def f(d):
-        d.ellipse((4, 5, 28, 27), fill=255)
-        d.polygon([(20, 20), (31, 28 - frame * 3), (24, 14)], fill=255)
+        d.ellipse((5, 8, 27, 28), fill=255)
+        d.polygon([(7, 14), (11, 1 + k * 2), (15, 10), (19, 0 + (1 - k) * 3), (23, 9), (26, 4 + k * 2), (27, 16)], fill=255)
+        d.polygon([(20, 24), (31, 29 - k * 4), (25, 18)], fill=255)
     c.part(f, col, rim=2, light=(255, 255, 255))
-    eyes(c, 10, 14, angry=not shy, dx=6)
-    c.flat(lambda d: d.pieslice((8, 17, 18, 25), 0, 180, fill=255), (150, 40, 60))
-    c.part(lambda d: d.ellipse((1, 14 - frame * 2, 7, 20 - frame * 2), fill=255), col, rim=1)
+    if shy:
+        c.pattern(9, 17, ["# ", " #", "# "], {"#": OUTLINE})
+        c.pattern(16, 17, [" #", "# ", " #"], {"#": OUTLINE})
+    else:
+        eyes(c, 11, 18, angry=True, dx=6)
+        c.flat(lambda d: d.arc((10, 20, 20, 26), 20, 160, fill=255), OUTLINE)
     return c
 
 
@@ -344,22 +371,26 @@ def hammer(frame):
 
 
 def thrower(col, state):
+    """A mole miner in a hard hat."""
     c = Canvas(32, 32)
+    fur = (140, 100, 80)
     air = state in ("rise", "fall")
     if not air:
-        feet(c, (240, 200, 90), 0, x0=12, x1=22)
+        feet(c, (90, 60, 50), 0, x0=12, x1=22)
     else:
-        c.part(lambda d: d.line((14, 24, 10 if state == "rise" else 12, 31), fill=255, width=3), (240, 200, 90), rim=1)
-        c.part(lambda d: d.line((20, 24, 24 if state == "rise" else 22, 31), fill=255, width=3), (240, 200, 90), rim=1)
-    c.part(lambda d: d.chord((9, 12, 30, 34), 180, 360, fill=255), col, rim=2)
-    c.part(lambda d: d.ellipse((5, 4, 17, 16), fill=255), (240, 200, 90), rim=1)
-    c.part(lambda d: d.chord((4, 2, 18, 14), 180, 360, fill=255), (80, 80, 200), rim=1)
-    eyes(c, 8, 9, angry=True, dx=0)
+        c.part(lambda d: d.line((14, 24, 10 if state == "rise" else 12, 31), fill=255, width=3), (90, 60, 50), rim=1)
+        c.part(lambda d: d.line((20, 24, 24 if state == "rise" else 22, 31), fill=255, width=3), (90, 60, 50), rim=1)
+    c.part(lambda d: d.ellipse((8, 8, 28, 29), fill=255), fur, rim=2)
+    c.part(lambda d: d.ellipse((10, 16, 22, 28), fill=255), (220, 190, 160), shades=False)
+    c.part(lambda d: d.chord((7, 2, 27, 18), 180, 360, fill=255), col, rim=2)
+    c.part(lambda d: d.rectangle((4, 9, 20, 11), fill=255), shade(col, 0.8), shades=False)
+    c.part(lambda d: d.ellipse((5, 14, 11, 19), fill=255), (240, 150, 170), shades=False)
+    eyes(c, 12, 14, angry=True, dx=5)
     if state == "throw":
-        c.part(lambda d: thick_line(d, [(14, 16), (12, 4)], 3), (240, 200, 90), rim=1)
-        c.part(lambda d: d.rectangle((8, 0, 16, 4), fill=255), (170, 170, 185), rim=1)
+        c.part(lambda d: thick_line(d, [(16, 18), (13, 4)], 3), fur, rim=1)
+        c.part(lambda d: d.rectangle((9, 0, 17, 4), fill=255), (170, 170, 185), rim=1)
     else:
-        c.part(lambda d: thick_line(d, [(12, 18), (6, 22)], 3), (240, 200, 90), rim=1)
+        c.part(lambda d: thick_line(d, [(12, 20), (5, 23)], 3), fur, rim=1)
     return c
 
 
@@ -440,12 +471,18 @@ def cloud(col=(240, 244, 255), face=True):
 
 
 def rider(col, throwing):
+    """A goggled imp that rides a cloud."""
     c = Canvas(32, 32)
-    c.part(lambda d: d.ellipse((7, 8, 25, 28), fill=255), (240, 200, 90), rim=2)
-    c.part(lambda d: d.chord((6, 4, 26, 22), 180, 360, fill=255), col, rim=2)
-    eyes(c, 11, 16, angry=True, dx=6)
+    c.part(lambda d: d.ellipse((7, 8, 25, 28), fill=255), col, rim=2)
+    for x in (9, 21):
+        c.part(lambda d: d.polygon([(x - 2, 10), (x + 2, 10), (x, 3)], fill=255), col, shades=False)
+    c.part(lambda d: d.rectangle((7, 13, 25, 15), fill=255), (90, 70, 50), shades=False)
+    for x in (10, 17):
+        c.part(lambda d: d.ellipse((x, 11, x + 6, 17), fill=255), (180, 230, 250), rim=1)
+        c.flat(lambda d: d.rectangle((x + 2, 13, x + 3, 15), fill=255), OUTLINE)
+    c.flat(lambda d: d.arc((11, 18, 21, 25), 20, 160, fill=255), OUTLINE)
     if throwing:
-        c.part(lambda d: thick_line(d, [(20, 20), (23, 4)], 3), (240, 200, 90), rim=1)
+        c.part(lambda d: thick_line(d, [(20, 20), (23, 4)], 3), col, rim=1)
         c.part(lambda d: d.ellipse((19, 0, 27, 7), fill=255), (240, 80, 80), rim=1)
     return c
 
@@ -596,12 +633,12 @@ def build():
         E[n] = what
 
     brown, green, red, purple = (180, 110, 60), (70, 170, 70), (220, 60, 50), (150, 80, 190)
-    put(0, walker(brown, 0), "walker, walk 1 (kind 1; also the plain egg)")
-    put(1, walker(brown, 1), "walker, walk 2")
-    put(2, flatten(walker(brown, 0)), "walker, flattened")
-    put(3, turtle(green, 0), "ledge walker, walk 1 (2)")
-    put(4, turtle(green, 1), "ledge walker, walk 2")
-    put(5, flatten(turtle(green, 0), 0.45), "ledge walker, flattened")
+    put(0, walker((200, 150, 80), 0), "walker, walk 1 (kind 1; also the plain egg)")
+    put(1, walker((200, 150, 80), 1), "walker, walk 2")
+    put(2, flatten(walker((200, 150, 80), 0)), "walker, flattened")
+    put(3, turtle((60, 170, 170), 0), "ledge walker, walk 1 (2)")
+    put(4, turtle((60, 170, 170), 1), "ledge walker, walk 2")
+    put(5, flatten(turtle((60, 170, 170), 0), 0.45), "ledge walker, flattened")
     put(6, caterpillar((120, 200, 60), 0), "crawler 1 (3)")
     put(7, caterpillar((120, 200, 60), 1), "crawler 2")
     put(8, flatten(caterpillar((120, 200, 60), 0), 0.5), "crawler, flattened")
@@ -611,8 +648,8 @@ def build():
     put(12, walker((120, 90, 200), 1), "spare walker 2")
     put(13, energy_ball((250, 150, 60), 0), "spare shot")
     put(14, energy_ball((250, 150, 60), 1), "spare shot 2")
-    put(15, plant_head((220, 50, 60), False), "pipe plant head, shut (7)")
-    put(16, plant_head((220, 50, 60), True), "pipe plant head, open")
+    put(15, plant_head((60, 110, 220), False), "pipe plant head, shut (7)")
+    put(16, plant_head((60, 110, 220), True), "pipe plant head, open")
     put(17, stem(), "pipe plant stem")
     put(18, frog((80, 160, 220), "stand"), "jump shooter standing (5)")
     put(19, frog((80, 160, 220), "rise"), "jump shooter rising")
@@ -641,11 +678,11 @@ def build():
     put(43, hopper(pink, "air"), "hopper in the air")
     put(44, hopper(pink, "crouch"), "hopper crouching")
     put(45, flatten(hopper(pink, "ground")), "hopper flattened")
-    put(46, missile((60, 60, 70)), "missile (13)")
-    put(47, flatten(missile((60, 60, 70)), 0.5), "missile flattened")
-    put(48, ghost((235, 235, 250), 0, shy=True), "chaser resting (10)")
-    put(49, ghost((235, 235, 250), 1), "chaser chasing")
-    put(50, flatten(ghost((235, 235, 250), 0)), "chaser flattened")
+    put(46, missile((180, 185, 200)), "missile (13)")
+    put(47, flatten(missile((180, 185, 200)), 0.5), "missile flattened")
+    put(48, ghost((170, 220, 255), 0, shy=True), "chaser resting (10)")
+    put(49, ghost((170, 220, 255), 1), "chaser chasing")
+    put(50, flatten(ghost((170, 220, 255), 0)), "chaser flattened")
     put(51, bat((120, 80, 160), 0), "sine flier 1 (16, 17)")
     put(52, bat((120, 80, 160), 1), "sine flier 2")
     put(53, flatten(bat((120, 80, 160), 0)), "sine flier flattened")
@@ -668,18 +705,18 @@ def build():
     put(69, energy_ball((250, 220, 60), 1, r=6), "horizontal shot 2")
     put(70, hammer(0), "hammer 1")
     put(71, hammer(1), "hammer 2")
-    put(72, thrower(green, "stand"), "hammer thrower (18)")
-    put(73, thrower(green, "throw"), "hammer thrower throwing")
-    put(74, thrower(green, "rise"), "hammer thrower rising")
-    put(75, thrower(green, "fall"), "hammer thrower falling")
-    put(76, flatten(thrower(green, "stand")), "hammer thrower flattened")
+    put(72, thrower((250, 200, 40), "stand"), "hammer thrower (18)")
+    put(73, thrower((250, 200, 40), "throw"), "hammer thrower throwing")
+    put(74, thrower((250, 200, 40), "rise"), "hammer thrower rising")
+    put(75, thrower((250, 200, 40), "fall"), "hammer thrower falling")
+    put(76, flatten(thrower((250, 200, 40), "stand")), "hammer thrower flattened")
     put(77, spinner((250, 100, 200), 0), "boss spiral shot")
     put(78, wheel((120, 120, 130)), "roller (20)")
     put(79, cannon_pod((200, 120, 60)), "radial shooter (21)")
     put(80, bubble(0), "bubble 1")
     put(81, bubble(1), "bubble 2")
-    put(82, turtle(red, 0, spiky=True), "spiny walker 1 (27; also the spiny egg)")
-    put(83, turtle(red, 1, spiky=True), "spiny walker 2")
+    put(82, turtle((170, 70, 180), 0, spiky=True), "spiny walker 1 (27; also the spiny egg)")
+    put(83, turtle((170, 70, 180), 1, spiky=True), "spiny walker 2")
     put(84, vacuum((120, 160, 200), False), "suction idle (22)")
     put(85, vacuum((120, 160, 200), True), "suction sucking")
     put(86, eyeball((200, 50, 60)), "charged shot eye")
@@ -691,8 +728,8 @@ def build():
     put(91, hopper(orange, "air"), "facing hopper air")
     put(92, hopper(orange, "crouch"), "facing hopper crouching")
     put(93, flatten(hopper(orange, "ground")), "facing hopper flattened")
-    put(94, rider((60, 150, 90), False), "cloud rider (25, 26)")
-    put(95, rider((60, 150, 90), True), "cloud rider throwing")
+    put(94, rider((150, 90, 200), False), "cloud rider (25, 26)")
+    put(95, rider((150, 90, 200), True), "cloud rider throwing")
     for k in range(4):
         put(96 + k, star_shot(k), "boss star shot %d" % (k + 1))
     put(100, cloud(), "rider's cloud")
@@ -729,9 +766,9 @@ def build():
     for k in range(4):
         put(134 + k, flame((250, 110, 30), k, small=False) if k % 2 == 0 else energy_ball((250, 150, 40), k, r=9),
             "orbiting fire %d" % (k + 1))
-    put(138, turtle((80, 120, 200), 0), "shell walker 1 (39)")
-    put(139, turtle((80, 120, 200), 1), "shell walker 2")
-    put(140, shell((80, 120, 200)), "shell walker's shell")
+    put(138, turtle((230, 140, 50), 0), "shell walker 1 (39)")
+    put(139, turtle((230, 140, 50), 1), "shell walker 2")
+    put(140, shell((230, 140, 50)), "shell walker's shell")
     put(141, urchin((120, 120, 130), 0), "spiked sine flier 1 (41, 42)")
     put(142, urchin((120, 120, 130), 1), "spiked sine flier 2")
     put(143, flatten(cannon_pod((90, 160, 200))), "aimed burst flattened")

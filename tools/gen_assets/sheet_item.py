@@ -77,23 +77,18 @@ def star(col, frame=0, eyes=True, hollow=False):
 
 
 def mushroom(cap, spots, face=True, skull=False, heart=False):
+    """A bell-capped toadstool with stripes; a skull mark when deadly."""
     c = Canvas(32, 32)
-    c.part(lambda d: d.rounded_rectangle((9, 15, 22, 29), 4, fill=255), (240, 220, 190), rim=1)
-    cap_m = c.mask(lambda d: d.pieslice((2, 2, 29, 30), 180, 360, fill=255))
-    cap_m |= c.mask(lambda d: d.rectangle((2, 15, 29, 17), fill=255))
-    c.part(cap_m, cap, rim=2)
-    for (x, y, r) in spots:
-        c.flat(lambda d: d.ellipse((x - r, y - r, x + r, y + r), fill=255), (250, 250, 245))
-    if heart:
-        heart_shape(c, 16, 9, 4, (240, 60, 90))
-    if face:
-        if skull:
-            c.flat(lambda d: d.rectangle((12, 19, 14, 22), fill=255), OUTLINE)
-            c.flat(lambda d: d.rectangle((17, 19, 19, 22), fill=255), OUTLINE)
-            c.flat(lambda d: d.line((12, 26, 19, 26), fill=255), OUTLINE)
-        else:
-            c.flat(lambda d: d.rectangle((12, 19, 13, 23), fill=255), OUTLINE)
-            c.flat(lambda d: d.rectangle((18, 19, 19, 23), fill=255), OUTLINE)
+    c.part(lambda d: d.polygon([(12, 16), (20, 16), (22, 29), (10, 29)], fill=255), (235, 225, 200), rim=1)
+    c.part(lambda d: d.polygon([(3, 18), (8, 6), (16, 1), (24, 6), (29, 18)], fill=255), cap, rim=2)
+    for k, (x0, x1) in enumerate(((8, 11), (15, 17), (21, 24))):
+        c.flat(lambda d: d.polygon([(x0, 17), (x1, 17), (x1 - 1 + k, 5 + abs(k - 1) * 2), (x0 + k - 1, 6 + abs(k - 1) * 2)], fill=255), shade(cap, 1.35))
+    c.flat(lambda d: d.line((3, 18, 29, 18), fill=255, width=2), shade(cap, 0.6))
+    if skull:
+        c.pattern(13, 20, [" ### ", "# # #", "#####", " # # "], {"#": OUTLINE})
+    elif face:
+        c.flat(lambda d: d.rectangle((13, 21, 14, 23), fill=255), OUTLINE)
+        c.flat(lambda d: d.rectangle((18, 21, 19, 23), fill=255), OUTLINE)
     return c
 
 
@@ -105,6 +100,44 @@ def heart_shape(c, cx, cy, r, col, outline=True):
     m = c.part(f, col, outline=outline, rim=max(1, r // 3))
     c.px(cx - r, cy - r // 2, (255, 230, 240))
     return m
+
+
+def heart_fruit():
+    """The heart berry: a heart-shaped fruit with a leaf, walks about."""
+    c = Canvas(32, 32)
+    heart_shape(c, 16, 15, 6, (240, 70, 100))
+    for (x, y) in ((11, 14), (19, 13), (15, 20), (21, 19), (10, 19)):
+        c.px(x, y, (255, 220, 120))
+    c.part(lambda d: d.line((16, 9, 17, 3), fill=255, width=2), (110, 80, 50), shades=False)
+    c.part(lambda d: d.ellipse((17, 1, 27, 7), fill=255), (90, 180, 70), rim=1)
+    return c
+
+
+def one_up():
+    """An extra life: a green orb with a face and the letters 1UP."""
+    c = Canvas(32, 32)
+    c.part(lambda d: d.ellipse((3, 2, 28, 27), fill=255), (70, 200, 110), rim=2, light=(190, 255, 200))
+    c.flat(lambda d: d.ellipse((7, 5, 13, 10), fill=255), (230, 255, 235))
+    c.pattern(7, 12, [" #  # # ### ", "##  # # # # ", " #  # # ### ", " #  # # #   ", "### ### #   "], {"#": (255, 255, 255)})
+    c.pattern(8, 13, [" #  # # ### ", "##  # # # # ", " #  # # ### ", " #  # # #   ", "### ### #   "], {"#": (30, 90, 50)})
+    c.pattern(7, 12, [" #  # # ### ", "##  # # # # ", " #  # # ### ", " #  # # #   ", "### ### #   "], {"#": (255, 255, 255)})
+    c.part(lambda d: d.rectangle((10, 27, 13, 30), fill=255), (50, 140, 80), shades=False)
+    c.part(lambda d: d.rectangle((18, 27, 21, 30), fill=255), (50, 140, 80), shades=False)
+    return c
+
+
+def power_star():
+    """The invincibility star: a many-coloured spinning star, no face."""
+    c = Canvas(32, 32)
+    m = c.mask(lambda d: star_shape(d, 16, 16, 15, 6))
+    c.part(m, (255, 200, 40), rim=2)
+    inner = c.mask(lambda d: star_shape(d, 16, 16, 9, 3.6))
+    c.put(inner, (255, 120, 200))
+    core = c.mask(lambda d: star_shape(d, 16, 16, 5, 2))
+    c.put(core, (120, 230, 255))
+    for (x, y) in ((3, 3), (28, 5), (27, 27), (4, 27)):
+        c.px(x, y, (255, 255, 230))
+    return c
 
 
 def flag(frame, part):
@@ -143,8 +176,9 @@ def pswitch(pressed):
         return c
     c.part(lambda d: d.rounded_rectangle((3, 24, 28, 31), 2, fill=255), col, rim=1)
     c.part(lambda d: d.rounded_rectangle((6, 6, 25, 25), 5, fill=255), col, rim=2)
-    p = ["#### ", "#   #", "#### ", "#    ", "#    "]
-    c.pattern(13, 11, p, {"#": (250, 250, 255)})
+    # two arrows chasing each other: the switch swaps coins and bricks
+    p = ["  #    ", " ######", "  #    ", "       ", "    #  ", "###### ", "    #  "]
+    c.pattern(12, 12, p, {"#": (250, 250, 255)})
     return c
 
 
@@ -268,12 +302,12 @@ def build():
     s.set(5, star((255, 240, 140), 1, eyes=False))
     s.set(28, star((255, 220, 60), 0, hollow=True))
     s.set(29, star((255, 240, 140), 1, hollow=True))
-    s.set(6, mushroom((240, 90, 120), [(9, 11, 3), (23, 11, 3)], heart=True))
+    s.set(6, heart_fruit())
     big = Canvas(32, 32)
     heart_shape(big, 16, 11, 7, (240, 50, 80))
     s.set(7, big)
-    s.set(8, star((255, 200, 40), 1, eyes=True))
-    s.set(9, mushroom((70, 190, 80), [(16, 8, 4), (6, 14, 2), (26, 14, 2)]))
+    s.set(8, power_star())
+    s.set(9, one_up())
     for frame, base in ((0, 10), (1, 12)):
         s.set(base, flag(frame, (0, 0)))
         s.set(base + 1, flag(frame, (0, 1)))
