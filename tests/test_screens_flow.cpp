@@ -118,6 +118,78 @@ TEST_F(FlowTest, TheHighScoreTextShowsTheHighScore) {
               std::vector<uint32_t>(high.begin(), high.begin() + 40));
 }
 
+// A menu-pattern sheet of 2 x 42 cells of 40 x 10 pixels, each cell a flat colour that tells its
+// row and column, made by drawing and saving the back screen.
+uint32_t CellColour(int cell) {
+    return (uint32_t(10 + 5 * (cell / 2)) << 16) | ((cell % 2 ? 200u : 100u) << 8) | 50u;
+}
+
+void MakeMenuPatternSheet() {
+    ClearDrawScreen();
+    for (int cell = 0; cell < MenuPatternCells; ++cell) {
+        const uint32_t c = CellColour(cell);
+        const int x = 40 * (cell % 2);
+        const int y = 10 * (cell / 2);
+        DrawBox(x, y, x + 40, y + 10, GetColor(c >> 16, (c >> 8) & 255, c & 255), 1);
+    }
+    const char* path = "/tmp/orv_screens_menuptn.png";
+    ASSERT_EQ(PlatformSaveScreenPng(path), 0);
+    GameConfig.MenuStringSize = {40, 10};
+    ASSERT_EQ(LoadDivGraph(path, MenuPatternCells, 2, 42, 40, 10, GameConfig.FilenameMenuptn), 0);
+}
+
+TEST_F(FlowTest, PictureListShowsEachRowsCellAndTheSelectedOne) {
+    MakeMenuPatternSheet();
+    GameConfig.MenuDisplayType = MenuImages;
+    GameState.Scene = SceneStageSelect;
+    SelectCursorY = SelectTopY + MenuRowStep; // row 1: stage 3
+    Redraw();
+    // Rows at x 100, y 140 + 10 r: stage 1, stage 3 (selected), stage 5, the quit entry.
+    const int cells[] = {0, 5, 8, 80};
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(PlatformGetPixel(120, 145 + 10 * r), CellColour(cells[r])) << "row " << r;
+    EXPECT_NE(PlatformGetPixel(120, 185), CellColour(81)) << "nothing below the quit row";
+    SelectCursorY = SelectTopY + 3 * MenuRowStep;
+    Redraw();
+    EXPECT_EQ(PlatformGetPixel(120, 145), CellColour(0));
+    EXPECT_EQ(PlatformGetPixel(120, 175), CellColour(81)) << "the quit entry highlighted";
+}
+
+TEST_F(FlowTest, ScrolledPictureListShowsTheArrowsWhileTheyBlinkOn) {
+    MakeMenuPatternSheet();
+    GameConfig.MenuDisplayType = MenuImages;
+    GameConfig.MenuItemNum = 2; // three stages and the quit entry in two rows: the list scrolls
+    GameState.Scene = SceneStageSelect;
+    SelectScroll = 1;
+    SelectCursorY = SelectTopY;
+    if ((GetNowCount() / 60 % 20) / 10 != 0) PlatformAdvanceClock(600);
+    Redraw();
+    EXPECT_EQ(PlatformGetPixel(120, 135), CellColour(82)) << "up arrow above the list";
+    EXPECT_EQ(PlatformGetPixel(120, 145), CellColour(5)) << "entry 1 (stage 3) selected on the top row";
+    EXPECT_EQ(PlatformGetPixel(120, 155), CellColour(8)) << "entry 2 (stage 5) on the last row";
+    EXPECT_EQ(PlatformGetPixel(120, 165), CellColour(83)) << "down arrow below the list";
+    PlatformAdvanceClock(600);
+    Redraw();
+    EXPECT_NE(PlatformGetPixel(120, 135), CellColour(82)) << "blinked off";
+    SelectScroll = 2; // the end: the quit entry on the last row
+    Redraw();
+    EXPECT_EQ(PlatformGetPixel(120, 155), CellColour(80));
+}
+
+TEST_F(FlowTest, GridBoxesTheCursorCellOrTheCaptionUnderTheGrid) {
+    GameConfig.MenuDisplayType = MenuGrid;
+    GameState.Scene = SceneStageSelect;
+    SelectCursorY = SelectTopY + 2 * MenuRowStep; // grid cell 2: top right
+    Redraw();
+    const uint32_t box = 0xFF00FF;
+    EXPECT_EQ(PlatformGetPixel(48 + 2 * 186, 100), box);
+    EXPECT_NE(PlatformGetPixel(48, 100), box);
+    SelectCursorY = SelectTopY + 3 * MenuRowStep; // the quit row: the caption under the grid
+    Redraw();
+    EXPECT_NE(PlatformGetPixel(48 + 2 * 186, 100), box);
+    EXPECT_GT(CountColour(Pixels(200, 446, 440, 447), box), 20);
+}
+
 TEST_F(FlowTest, StageClearWithoutAPictureIsAWhiteCard) {
     GameState.Scene = SceneStageClear;
     GameState.StageNo = 1;
