@@ -179,6 +179,39 @@ TEST(WorldMovement, StepsUpOntoABlockAtTheSlopesTopOnlyWhenAboveIsFree) {
     EXPECT_EQ(b.CanMoveRight(4), 0);
 }
 
+TEST(WorldMovement, StickToDownSlopePullsOnlyNearAndNeverWhileRising) {
+    struct Case {
+        int32_t dir;
+        char slope;
+        int32_t bottom;
+        double vy;
+        bool stuck;
+        int32_t after;
+    } cases[] = {
+        // After a move left on a rising slope: surface 300 under the right edge (180).
+        {0, '/', 294, 0, true, 300},
+        {0, '/', 293, 0, true, 300},
+        {0, '/', 292, 0, false, 292},  // 8 pixels above: not pulled
+        {0, '/', 304, 0, true, 300},   // below the surface: lifted onto it
+        {0, '/', 294, -1, false, 294}, // rising
+        {1, '/', 294, 0, false, 294},  // the wrong direction for this slope
+        // After a move right on a falling slope: surface 292 under the left edge (164).
+        {1, '\\', 286, 0, true, 292},
+        {1, '\\', 284, 0, false, 284},
+        {1, '\\', 286, 0.5, true, 292}, // falling still sticks
+        {0, '\\', 286, 0, false, 286},
+    };
+    for (const Case& c : cases) {
+        std::string row = ".....";
+        row += c.slope;
+        SetUpWorldMap({"", "", "", "", "", "", "", "", "", row.c_str(), "##########"});
+        CEnemy a = Walker(156, c.bottom - 32);
+        a.VY = c.vy;
+        EXPECT_EQ(StickToDownSlope(c.dir, a), c.stuck) << c.dir << c.slope << " " << c.bottom;
+        EXPECT_EQ(a.HitRect().bottom, c.after) << c.dir << c.slope << " " << c.bottom;
+    }
+}
+
 TEST(WorldMovement, WalksDownAFallingSlopeWithoutLeavingIt) {
     SetUpWorldMap({
         "..............................",
