@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "shell/data_reader.h"
 #include "shell/game_state.h"
+#include "shell/menu.h"
 
 #include <cstring>
 #include <string>
@@ -101,9 +102,11 @@ int ParseOptionLine(char* line) {
     int v;
     if (MatchKey(line, "[SCREEN MODE]") && ReadIntValue(line, &v)) {
         Options.ScreenMode = v;
-        // The menu bar is still hidden while the options are read, and the start-up shows it only in
-        // window mode, so full screen needs only the switch itself.
-        if (v == 1) ChangeWindowMode(0);
+        // Full screen has no menu bar; the start-up shows it again only in window mode.
+        if (v == 1) {
+            ShowMenuBar(0);
+            ChangeWindowMode(0);
+        }
     }
     for (int i = 0; i < PadButtonCount; ++i) {
         char key[32];
