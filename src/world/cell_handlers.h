@@ -95,6 +95,8 @@ void StopperFloor(int32_t row, int32_t col);
 void WarpCell(int32_t row, int32_t col, int32_t code);
 void DoorCell(int32_t row, int32_t col, int32_t targetCode);
 void PipeDownCell(int32_t row, int32_t col, int32_t code);
+// A stage pipe hands its destination to RequestStageFromPipe (shell/stage_driver.h): the new stage's
+// file is read at the end of the frame, not while the scan still walks the old map.
 void StagePipeCell(int32_t row, int32_t col, int32_t pipe);
 void PipeRightCell(int32_t row, int32_t col, int32_t partnerCode);
 void PipeLeftCell(int32_t row, int32_t col, int32_t partnerCode);
