@@ -283,7 +283,7 @@ def charselect_bg():
     for k in range(0, W, 32):
         d.rectangle((k, 0, k + 15, H), fill=(110, 40, 45))
     d.rectangle((0, 440, W, H), fill=(40, 20, 20))
-    text(im, (W // 2, 460), "Z: START     T: BACK", 18, (255, 230, 180), anchor="mm")
+    text(im, (W // 2, 460), "UP / DOWN: CHOOSE      Z: START", 18, (255, 230, 180), anchor="mm")
     return im
 
 
