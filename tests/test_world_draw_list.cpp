@@ -4,6 +4,7 @@
 #include "game_harness.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "shell/boss_file.h"
 #include "shell/defaults.h"
 #include "shell/game_state.h"
 #include "shell/resources.h"
@@ -210,4 +211,35 @@ TEST_F(WorldDrawPixels, ActorCellsAreClampedToNine) {
     DrawActorCells(a, 0);
     EXPECT_EQ(PlatformGetPixel(8 * 32 + 16, 16), Red);
     EXPECT_EQ(PlatformGetPixel(9 * 32 + 16, 16), 0u);
+}
+
+TEST_F(WorldDrawPixels, BossBlastShotsTakeTheOwnersPhaseColours) {
+    BossInfo savedBoss = Bosses[2];
+    Bosses[2].Phases[1].BlastColor1 = GetColor(255, 0, 0);
+    Bosses[2].Phases[1].BlastColor2 = GetColor(0, 0, 255);
+    Enemies[5].Kind = 1003; // boss 2
+    Enemies[5].Work[1] = 1; // in its second phase
+    CMovableObject& shot = EnemyShots[4];
+    shot.Kind = 1002;
+    shot.HomeRow = 5;
+    shot.SpriteCells[0].Image = 10; // the radius
+
+    GameState.FrameCount = 3; // first half of the 32-frame period
+    EXPECT_TRUE(DrawActorTile(100, 100, 10, DrawShot, 4, 0));
+    EXPECT_EQ(PlatformGetPixel(100, 100), Red);
+    EXPECT_EQ(PlatformGetPixel(100, 108), Red);
+    EXPECT_EQ(PlatformGetPixel(100, 115), 0u);
+    GameState.FrameCount = 20;
+    EXPECT_TRUE(DrawActorTile(100, 100, 10, DrawShot, 4, 0));
+    EXPECT_EQ(PlatformGetPixel(100, 100), Blue);
+
+    // An owner slot outside the pool or a phase outside the boss's records draws nothing.
+    ClearDrawScreen();
+    shot.HomeRow = 77;
+    EXPECT_TRUE(DrawActorTile(100, 100, 10, DrawShot, 4, 0));
+    shot.HomeRow = 5;
+    Enemies[5].Work[1] = 9;
+    EXPECT_TRUE(DrawActorTile(100, 100, 10, DrawShot, 4, 0));
+    EXPECT_EQ(PlatformGetPixel(100, 100), 0u);
+    Bosses[2] = savedBoss;
 }
