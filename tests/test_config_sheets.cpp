@@ -146,6 +146,13 @@ TEST_F(Sheets, MenuPatternsAreCutAtTheSizeInForce) {
         ASSERT_NE(GameConfig.FilenameMenuptn[cell], -1) << cell;
         EXPECT_EQ(Sample(GameConfig.FilenameMenuptn[cell], 4, 2), CellColor(cell % 2, cell / 2)) << cell;
     }
+    // Written before its size, the sheet is cut at the size in force then (200 x 20 by default),
+    // which this small picture cannot hold.
+    SetGameDefaults();
+    WriteText("config.txt", "[FILENAME MENUPTN] = \"menu.bmp\"\r\n[MENU STRING SIZE] = 4, 2\r\n");
+    ASSERT_EQ(ReadConfigFile("config.txt", 0), 0);
+    EXPECT_EQ(GameConfig.MenuStringSize.X, 4);
+    EXPECT_EQ(GameConfig.FilenameMenuptn[0], -1);
 }
 
 TEST_F(Sheets, EmptyCellSizeFailsTheSheet) {
