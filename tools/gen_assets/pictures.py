@@ -399,7 +399,7 @@ def ending_picture():
         ch = Image.open(os.path.join(IMG_DIR, "char%d.png" % (k + 1))).convert("RGBA").crop((256, 32, 288, 64))
         big = ch.resize((48, 48), Image.NEAREST)
         im.paste(big, (80 + k * 50, 300 + (k % 2) * 16), big)
-    text(im, (W // 2, 440), "PRESS T FOR THE TITLE", 18, (220, 230, 255), anchor="mm")
+    text(im, (W // 2, 440), "PRESS T OR ENTER FOR THE TITLE", 18, (255, 255, 255), stroke=(30, 40, 90), anchor="mm")
     return im
 
 
