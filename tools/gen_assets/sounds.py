@@ -182,11 +182,11 @@ def make_effect(name):
     R = {
         "kettei": lambda: arp(["C6", "G6"], 0.06, tail=0.18),
         "cursor": lambda: blip(900, 900, 0.05, "square", 0.25),
-        "coin": lambda: arp(["B5", "E6"], 0.06, tail=0.3),
+        "coin": lambda: arp(["A5", "E6", "A6"], 0.04, tail=0.28, duty=0.25),
         "flag": lambda: arp(["C5", "E5", "G5", "C6", "E6", "G6"], 0.07, tail=0.3),
         "star": lambda: mix(arp(["G5", "C6", "E6", "G6", "C7"], 0.08, tail=0.4), 0.5 * sparkle(rng, 8, 0.6)),
         "getitem": lambda: arp(["C5", "G5", "C6", "E6", "G6", "C7"], 0.045, tail=0.15),
-        "1up": lambda: arp(["E5", "G5", "E6", "C6", "D6", "G6"], 0.09, tail=0.15),
+        "1up": lambda: arp(["D5", "A5", "F#5", "D6", "A5", "D6", "F#6"], 0.07, tail=0.2, duty=0.25),
         "jump": lambda: blip(260, 720, 0.16, "square", 0.25),
         "stamp": lambda: mix(thud(420, 0.12), 0.4 * blip(900, 300, 0.08)),
         "damaged": lambda: zap(700, 150, 0.35, "square", vib=0.15, vibf=25),
