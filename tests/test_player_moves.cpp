@@ -352,6 +352,80 @@ TEST_F(PlayerMoves, IceStartsASlide) {
     for (int c = 0; c < 30; ++c) MapCodes[0][0][20][c] = 0;
 }
 
+void SetFloorCodes(int code) {
+    for (int c = 0; c < 30; ++c) MapCodes[0][0][20][c] = code;
+}
+
+// A belt (map code 1023) under the feet keeps pushing the player left by |VX| x 0.08 Vr + 1
+// pixels a frame after it jumps off, 1 pixel for a standing jump; 1156 pushes right.
+TEST_F(PlayerMoves, ConveyorKeepsPushingInTheAir) {
+    struct Case {
+        int code;
+        int push;
+        double dx;
+    } cases[] = {{1023, 1, -10.0}, {1156, -1, 10.0}, {0, 0, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        FlatStage();
+        SetFloorCodes(c.code);
+        PlacePlayer(300, 640);
+        Frame();
+        EXPECT_EQ(Player.FloorPush, c.push);
+        Frame({KeyZ});
+        const double x = Player.X;
+        Frames(10);
+        EXPECT_DOUBLE_EQ(Player.X - x, c.dx);
+    }
+    SetFloorCodes(0);
+}
+
+// The stopper floor (map code 1157) keeps the legs still: holding RIGHT does not walk.
+TEST_F(PlayerMoves, StopperFloorHoldsThePlayer) {
+    SetFloorCodes(1157);
+    PlacePlayer(300, 640);
+    Frames(10, {KeyArrowRight});
+    EXPECT_DOUBLE_EQ(Player.X, 300.0);
+    EXPECT_EQ(Player.MotionState, MotionStand);
+    SetFloorCodes(0);
+}
+
+// With the after-image jump (Zanzoujump 1) a jump at least as high as 18 x min(Vr, 4) + 78 = 150
+// grows by 80, since ceil(6) x 18 + 78 = 186 is not below 151, and starts the trail.
+TEST_F(PlayerMoves, AfterImageJumpAddsHeightAtSpeed) {
+    Characters[0].Zanzoujump = 1;
+    PlacePlayer(100, 640);
+    Frame({KeyZ});
+    EXPECT_EQ(Player.JumpHeight, 78);
+    EXPECT_EQ(Player.AfterImages[0].State, 0);
+
+    FlatStage();
+    PlacePlayer(40, 640);
+    Frames(61, {KeyArrowRight, KeyX});
+    Frame({KeyArrowRight, KeyX, KeyZ});
+    EXPECT_EQ(Player.JumpHeight, 186 + 80);
+    EXPECT_EQ(Player.AfterImages[0].State, 1);
+    EXPECT_EQ(Player.AfterImages[0].Pose, 1);
+    EXPECT_EQ(Player.AfterImages[0].Flip, 1);
+}
+
+// The drill: X on a brick (map code 1) drills for 15 frames and keeps the player from walking.
+TEST_F(PlayerMoves, DrillOnABrick) {
+    SetFloorCodes(1);
+    Characters[0].PermanentItem1 = 2;
+    PlacePlayer(300, 640);
+    Player.HasPermanentItem1 = 1;
+    Frame({KeyX});
+    EXPECT_EQ(Player.SlotState[1], 1);
+    EXPECT_EQ(Player.GetWalkLock(), -1);
+    Frames(14);
+    EXPECT_EQ(Player.SlotState[1], 1);
+    Frame();
+    EXPECT_EQ(Player.SlotState[1], 0);
+    SetFloorCodes(0);
+    Frame({KeyX});
+    EXPECT_EQ(Player.SlotState[1], 0); // no brick, no drill
+}
+
 // ---- Probes -----------------------------------------------------------------------------------
 
 TEST_F(PlayerMoves, FallingOntoABlockPutsTheFeetOnItsTop) {
