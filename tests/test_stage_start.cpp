@@ -180,7 +180,7 @@ TEST_F(StageStart, PauseTReturnsToTheStageSelectWithANewGame) {
     EXPECT_EQ(GameState.Lives, GameConfig.InitialLife);
     EXPECT_EQ(GameState.Coins, 0);
     EXPECT_EQ(GameState.Score, 0);
-    EXPECT_EQ(GameState.HighScore, 10);
+    EXPECT_EQ(GameState.HighScore, 1234) << "the high score keeps the game's best, as on every way back";
     EXPECT_EQ(GameState.CheckpointReached, 0);
     EXPECT_EQ(GameState.StageEntryMode, EntryFresh);
     EXPECT_EQ(GameState.Paused, 0);
