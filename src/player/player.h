@@ -173,6 +173,54 @@ class CPlayer : public CActor {
     // The player's part of one stage draw layer (splashes, companions, the player and its shots,
     // ice blocks, the grenade and the dead player on top).
     void DrawLayer(int32_t layer);
+
+    // Drawing of the player itself (player_draw.cpp).
+    void DrawSpriteAndShots(int character);
+    bool IsAttackPoseShown(int character, int slot);
+    int GetAttackPoseFrame(int character, int slot, int x, int y);
+    void DrawAfterImages(double x, double y, int flip, int pose);
+
+    // The action framework (actions.cpp).
+    bool IsSlotTriggered(int slot, int trigger);
+    bool SlotsAllowAction(int slot, int other);
+    void DropEmptyItem(int slot, int shotType);
+    // The common start conditions of an action: triggered, not floating, Control 1, not climbing,
+    // no pipe travel, the gauge; `exclusive` also asks SlotsAllowAction(slot, -1). The refire and
+    // alive rules are each kind's own.
+    bool CanStartAction(int slot, int trigger, bool exclusive);
+    // The common start of a firing: one action at a time in the walking schemes, the slot's phase,
+    // its use time and gauge, and the sound restarted (-1 none).
+    void BeginSlotAction(int slot, int phase, int sound);
+
+    // The shot record (player_shots.cpp).
+    void CloneShotForOptions(int index);
+    void CancelShotsInCircle(double cx, double cy, int32_t radius);
+    void CancelShotsInRect(const RECT& rect);
+
+    // The action kinds (filled by their own files; see actions_pending.cpp for those still empty).
+    void ActionBullet(int slot, int through, double speed, int aliveLimit);
+    void UpdateBullets();
+    void ActionFireball1(int slot);
+    void UpdateFireball1Shots();
+    void ActionFireball2(int slot, int backward);
+    void UpdateFireball2Shots(int backward);
+    void ActionTailSwipe(int slot);
+    void ActionSword(int slot);
+    void ActionPunchCombo(int slot);
+    void ActionUppercut(int slot);
+    void ActionQuakeTackle(int slot);
+    void ActionSpreadShot(int slot, int through);
+    void ActionAirBomb(int slot);
+    void ActionWhirlwind(int slot, int through);
+    void ActionBoomerang(int slot);
+    void ActionBeam(int slot);
+    void ActionFlameBlast(int slot);
+    void ActionIceWave(int slot);
+    void ActionLightning(int slot);
+    void ActionOrbs(int slot);
+    void ActionHomingShot(int slot);
+    void ActionChargeCannon(int slot);
+    void ActionNeedleSpray(int slot);
 };
 
 // The played character's record.
@@ -183,3 +231,9 @@ void UpdatePlayerDeath();
 
 // One float per stay in the air (set again on landing, in water, at a bounce).
 extern uint8_t FloatAllowed;
+
+// Entries of the after-image trail shown, 0..7 (AfterImageCount is the table's size).
+extern int32_t AfterImageLength;
+// Clears the after-image trail and fills the companions' position history with the player's
+// present place, so nothing of an earlier stage follows the player in (stage start).
+void ResetPlayerTrails();

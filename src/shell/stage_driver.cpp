@@ -151,6 +151,7 @@ void ResetPlayer(int32_t entryMode) {
     }
     p.Grenade.Active = 0;
     if (GameState.StageEntryMode == EntryFresh) p.Grenade.Hp = ch.StartingGear[4];
+    ResetPlayerTrails();
 }
 
 void ResetPools() {

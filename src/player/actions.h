@@ -1,0 +1,105 @@
+// The action framework: the player's seven action slots with their gauges and last uses, the
+// gear owned and selected, the control schemes' triggers and the dispatch of every action kind.
+#pragma once
+
+#include "player/player.h"
+#include "shell/char_file.h"
+
+#include <cstdint>
+
+// Index of the per-slot arrays of the player and of the character.
+enum ActionSlot : int {
+    SlotNormal = 0,
+    SlotNormal1 = 1, // no action; its state is the drill
+    SlotNormal2 = 2, // no action
+    SlotNormal3 = 3, // no action; its state is the float
+    SlotItem1 = 4,
+    SlotItem2 = 5,
+    SlotItem3 = 6,
+};
+
+// Index of the player's Gear and of the character's StartingGear.
+enum GearIndex : int {
+    GearNormal = 0, // always owned
+    GearItem1 = 1,
+    GearItem2 = 2,
+    GearItem3 = 3,
+    GearGrenade = 4,
+    GearZanzou = 5, // the after-image jump
+    GearUnused = 6, // never granted; every selection skips it
+    GearCount = 7,
+};
+
+// Values of a Gear entry.
+enum GearValue : int32_t {
+    GearNotOwned = 0,
+    GearOwned = 1,
+    GearJustObtained = 2, // for one frame, until the end of the next gear update
+};
+
+// The character's control scheme.
+enum ActionModeCode : int32_t {
+    ActionModeSelect = 0,       // C cycles the selected gear, X (or DOWN) uses it
+    ActionModeDirect = 1,       // X alone, or with DOWN, forward or UP for items 1, 2, 3
+    ActionModeShooter = 2,      // free flight; X fires the normal action and items 1 and 2, C item 3
+    ActionModeShooterFixed = 3, // stands still; the keys fire nothing
+    ActionMode4 = 4,            // stands still; the keys fire nothing
+};
+
+enum ActionKind : int32_t {
+    ActionNone = 0,
+    ActionBulletKind = 1, // the routine is CPlayer::ActionBullet
+    ActionBulletThrough = 2,
+    ActionSwordKind = 3,
+    ActionSpread = 4,
+    ActionSpreadThrough = 5,
+    ActionTail = 6,
+    ActionAirBombKind = 7,
+    ActionFireball1Kind = 8,
+    ActionFireball2Kind = 9,
+    ActionWhirlwindKind = 10,
+    ActionWhirlwindThrough = 11,
+    ActionBoomerangKind = 12,
+    ActionBeamKind = 13,
+    ActionFlameBlastKind = 14,
+    ActionIceWaveKind = 15,
+    ActionLightningKind = 16,
+    ActionQuakeTackleKind = 17,
+    ActionOrbsKind = 18,
+    ActionHoming = 19,
+    ActionSlowBullet = 20,
+    ActionSlowBulletThrough = 21,
+    ActionPunchKick = 22,
+    ActionUppercutKind = 23,
+    ActionGrenade1 = 24,
+    ActionGrenade2 = 25,
+    ActionGrenade3 = 26,
+    ActionChargeCannonKind = 27,
+    ActionFireball2Back = 28,
+    ActionNeedles = 29,
+    ActionKindCount = 30,
+};
+
+// How a slot's keys must be pressed.
+enum TriggerType : int {
+    TriggerRepeat = 2, // a press, repeating while held (needle spray)
+    TriggerPress = 4,  // a press (nearly every kind)
+    TriggerUpX = 5,    // UP with X (uppercut)
+    TriggerDownX = 6,  // DOWN with X (air bomb)
+};
+
+// The played character, whatever CharIndex holds (out of range reads character 0).
+const CharacterInfo& ActingCharacter();
+// The action kind in a slot of character `character` (0 for the slots without an action and for
+// a character index out of range).
+int SlotKindOf(int character, int slot);
+// The item slot of an item gear (1..3 -> 4..6) and back; -1 for the others.
+int SlotOfGear(int gear);
+int GearOfSlot(int slot);
+
+// The next owned gear after `from`, cyclically over 0..6 and skipping the never-granted one;
+// `from` itself when no other gear is owned (and 0 when nothing at all is owned).
+int NextOwnedGear(int from);
+
+// The slot's own refill: with AutoCharge, while idle and below 100, 1 every fourth frame.
+void AutoChargeSlot(int slot);
