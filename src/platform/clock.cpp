@@ -36,13 +36,16 @@ void WaitUntilCount(int target) {
         if (target > Time.SteppedNow) Time.SteppedNow = target;
         return;
     }
-    // Sleep through all but the last millisecond, then spin it out: exact enough for the frame
-    // pace and an idle game does not keep a core busy.
+    // Sleep through nearly all of the wait and spin out only the last fraction of a millisecond:
+    // exact enough for the frame pace, and an idle game does not keep a core busy. The target is
+    // a whole millisecond of the counter, so the wait ends when that millisecond begins.
+    const Clock::time_point deadline = Time.Start + std::chrono::milliseconds(target);
+    const auto spinPart = std::chrono::microseconds(250);
     for (;;) {
-        int left = target - GetNowCount();
-        if (left <= 0) return;
-        if (left > 1)
-            std::this_thread::sleep_for(std::chrono::milliseconds(left - 1));
+        Clock::time_point now = Clock::now();
+        if (now >= deadline || GetNowCount() >= target) return;
+        if (deadline - now > spinPart)
+            std::this_thread::sleep_for(deadline - now - spinPart);
         else
             std::this_thread::yield();
     }
