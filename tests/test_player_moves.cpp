@@ -426,6 +426,23 @@ TEST_F(PlayerMoves, DrillOnABrick) {
     EXPECT_EQ(Player.SlotState[1], 0); // no brick, no drill
 }
 
+// Standing, VY is 0, yet the zero move still probes a pixel below and sinks half a pixel when
+// that is free: walking off a ledge starts a fall, and the player lands on the floor below.
+TEST_F(PlayerMoves, WalkingOffALedgeFalls) {
+    SetUpWorldMap({"", "", "", "",           "", "", "",
+                   "", "", "", "##########", "", "", "",
+                   "", "", "", "",           "", "", "##############################"});
+    PlacePlayer(250, 320);
+    bool fell = false;
+    for (int i = 0; i < 120; ++i) { // about 40 frames to the edge, 50 to fall 320 pixels
+        Frame({KeyArrowRight});
+        fell = fell || Player.Airborne == 1;
+    }
+    EXPECT_TRUE(fell);
+    EXPECT_EQ(Player.Airborne, 0);
+    EXPECT_EQ(Player.HitRect().bottom, 640);
+}
+
 // ---- Probes -----------------------------------------------------------------------------------
 
 TEST_F(PlayerMoves, FallingOntoABlockPutsTheFeetOnItsTop) {
