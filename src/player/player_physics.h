@@ -1,4 +1,4 @@
-// Shared pieces of the player's movement code: the gravity unit, the speed bounds that keep every
+// What is shared by the player's movement code: the gravity unit, the speed bounds that keep every
 // move within what the probes can follow, and the action-slot questions the movement asks.
 #pragma once
 
