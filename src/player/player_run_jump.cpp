@@ -222,8 +222,8 @@ void CPlayer::UpdateGroundStep() {
             MotionState = MotionBrake;
             return;
         }
-        const bool against = facing == 0 ? RunCounter < 0 : RunCounter > 0;
-        if (SlideTimer < 1 || against) {
+        const bool sameWay = facing == 0 ? RunCounter < 0 : RunCounter > 0;
+        if (SlideTimer < 1 || sameWay) {
             const bool turning = facing == 0 ? RunCounter > 0 : RunCounter < 0;
             if (MotionState != MotionBrake && MotionState != MotionSkid && turning) RestartBrakeSound();
             Facing = facing;
