@@ -333,6 +333,22 @@ TEST_F(PlatformDraw, PicturesWithAlphaKeepTheirBlackPixels) {
     EXPECT_EQ(PlatformGetPixel(1, 0), White);
 }
 
+TEST_F(PlatformDraw, JpegPicturesLoadAndAreOpaque) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 40, 120, 200));
+    std::string path = TempDir() + "/Bg07.jpg";
+    ASSERT_EQ(IMG_SaveJPG(s, path.c_str(), 95), 0);
+    SDL_FreeSurface(s);
+    int h = LoadGraph(path.c_str());
+    ASSERT_NE(h, -1);
+    int w = 0, hh = 0;
+    GetGraphSize(h, &w, &hh);
+    EXPECT_EQ(w, 16);
+    EXPECT_EQ(hh, 16);
+    DrawGraph(0, 0, h, 1);
+    ExpectNear(PlatformGetPixel(8, 8), 40, 120, 200, 6);
+}
+
 TEST_F(PlatformDraw, WindowsPathsAndLetterCaseFindTheFile) {
     std::string dir = TempDir() + "/Img";
     mkdir(dir.c_str(), 0700);
