@@ -1,10 +1,10 @@
 // The player's part of the stage picture: splashes, option companions, the player's pose with its
 // attack overlays, tints and after-image trail, every shot, the ice blocks over frozen enemies and
 // the grenade. Also the position history the companions follow.
+#include "platform/platform.h"
 #include "player/actions.h"
 #include "player/player.h"
 #include "player/player_shots.h"
-#include "platform/platform.h"
 #include "shell/game_state.h"
 #include "shell/resources.h"
 #include "shell/stage_file.h"
@@ -74,8 +74,22 @@ bool InWater(const CPlayer& p) {
 
 bool IsShotKind(int kind) {
     switch (kind) {
-    case 1: case 2: case 4: case 5: case 8: case 9: case 10: case 11: case 12:
-    case 15: case 19: case 20: case 21: case 27: case 28: case 29: return true;
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 15:
+    case 19:
+    case 20:
+    case 21:
+    case 27:
+    case 28:
+    case 29: return true;
     default: return false;
     }
 }
@@ -83,8 +97,19 @@ bool IsShotKind(int kind) {
 // The kinds whose pose is one of the two shooting cells, on the ground or in the air.
 bool IsShootingPoseKind(int kind) {
     switch (kind) {
-    case 1: case 2: case 4: case 5: case 8: case 9: case 10: case 11:
-    case 19: case 20: case 21: case 27: case 29: return true;
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 19:
+    case 20:
+    case 21:
+    case 27:
+    case 29: return true;
     default: return false;
     }
 }
@@ -190,7 +215,8 @@ void DrawBeam(int character, int b, const CPlayer::CFireball& s, int sx, int sy)
     const int w = s.Work[1];
     // The cell's left side lies at the shot's x: facing right the far side is to the left, so the
     // same corners mirror it.
-    DrawModiGraph(sx, sy - w, other, sy, other, sy + 32, sx, sy + 32 + w, CharHandle(character, b + 5), Trans);
+    DrawModiGraph(sx, sy - w, other, sy, other, sy + 32, sx, sy + 32 + w, CharHandle(character, b + 5),
+                  Trans);
 }
 
 void DrawFlame(int character, int b, const CPlayer::CFireball& s, int sx, int sy) {
@@ -236,8 +262,11 @@ void DrawShots(CPlayer& p, int character) {
         case ProjectileBullet: DrawCharCell(character, b + 4 + (f % 12) / 6, sx, sy, mirrored); break;
         case ProjectileAirBomb: {
             const int a = s.Age;
-            const int cell = a == 0 ? b + 1 : (a >= 1 && a <= 4) ? b + 2 : (a >= 5 && a <= 9) ? b + 3
-                           : (a >= 10 && a <= 15) ? b + 4 : b + 1;
+            const int cell = a == 0                 ? b + 1
+                             : (a >= 1 && a <= 4)   ? b + 2
+                             : (a >= 5 && a <= 9)   ? b + 3
+                             : (a >= 10 && a <= 15) ? b + 4
+                                                    : b + 1;
             DrawCharCell(character, cell, sx, sy, false);
             break;
         }
@@ -247,8 +276,8 @@ void DrawShots(CPlayer& p, int character) {
             break;
         case ProjectileSpread:
             SetDrawBlendMode(DX_BLENDMODE_ALPHA, 180);
-            DrawCharCellTurned(character, b + 4 + (f % 12) / 6, sx, sy, 1.0, mirrored ? s.WorkD[2] : -s.WorkD[2],
-                               mirrored);
+            DrawCharCellTurned(character, b + 4 + (f % 12) / 6, sx, sy, 1.0,
+                               mirrored ? s.WorkD[2] : -s.WorkD[2], mirrored);
             SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
             break;
         case ProjectileFireball1:
@@ -268,8 +297,8 @@ void DrawShots(CPlayer& p, int character) {
                                mirrored ? s.WorkD[0] : s.WorkD[0] - Pi, mirrored);
             break;
         case ProjectileNeedle:
-            DrawCharCellTurned(character, b + 4 + (f % 12) / 6, sx, sy, 1.0, mirrored ? s.WorkD[2] : -s.WorkD[2],
-                               mirrored);
+            DrawCharCellTurned(character, b + 4 + (f % 12) / 6, sx, sy, 1.0,
+                               mirrored ? s.WorkD[2] : -s.WorkD[2], mirrored);
             break;
         default: break; // the quake area and the companions are not drawn here
         }

@@ -41,21 +41,21 @@ bool IsReviverKind(int enemy);
 struct EnemyHitRule {
     const int32_t* ImmuneKinds = nullptr; // kinds that take no damage from this action
     int ImmuneCount = 0;
-    bool HiddenKind44 = false;       // kind 44 in State 0 is refused as the hidden pipe plant is
+    bool HiddenKind44 = false;         // kind 44 in State 0 is refused as the hidden pipe plant is
     bool RefuseDownedRevivers = false; // a reviving kind that is not alive is refused
-    bool OnlyAlive = false;          // enemies with Alive 0 are not even touched
-    bool SkipDowned = false;         // knocked-off and frozen bodies (DeathMode -1, -2) are not touched
-    bool ResetFallOnHit = false;     // FallTime 0 on every damaging hit, not only at a defeat
-    int32_t Damage = 1;              // to an ordinary enemy when the slot's Power is -1
-    int32_t BossDamage = 1;          // to a boss when PowerToBoss is -1; HitNoDefault: none
-    int32_t RefuseCooldown = -1;     // Cooldown given by a refused hit; -1 leaves it
-    int32_t SurvivorCooldown = -1;   // Cooldown given to a hurt survivor; -1 leaves it
-    int32_t Push = 0;                // pixels a survivor is pushed in the player's facing direction
-    int32_t HoldTimer = -1;          // HopTimer of a survivor held in place; -1 none
-    bool Hop = false;                // the held survivor hops away in an arc
-    int32_t HitSound = -1;           // SeId restarted at a damaging hit; -1 the caller's business
-    int32_t NoHitSound = -1;         // SeId restarted at a refused hit; -1 the caller's business
-    int32_t DefeatDeathMode = -1;    // DeathMode of a defeated non-reviving enemy (-2 frozen)
+    bool OnlyAlive = false;            // enemies with Alive 0 are not even touched
+    bool SkipDowned = false;           // knocked-off and frozen bodies (DeathMode -1, -2) are not touched
+    bool ResetFallOnHit = false;       // FallTime 0 on every damaging hit, not only at a defeat
+    int32_t Damage = 1;                // to an ordinary enemy when the slot's Power is -1
+    int32_t BossDamage = 1;            // to a boss when PowerToBoss is -1; HitNoDefault: none
+    int32_t RefuseCooldown = -1;       // Cooldown given by a refused hit; -1 leaves it
+    int32_t SurvivorCooldown = -1;     // Cooldown given to a hurt survivor; -1 leaves it
+    int32_t Push = 0;                  // pixels a survivor is pushed in the player's facing direction
+    int32_t HoldTimer = -1;            // HopTimer of a survivor held in place; -1 none
+    bool Hop = false;                  // the held survivor hops away in an arc
+    int32_t HitSound = -1;             // SeId restarted at a damaging hit; -1 the caller's business
+    int32_t NoHitSound = -1;           // SeId restarted at a refused hit; -1 the caller's business
+    int32_t DefeatDeathMode = -1;      // DeathMode of a defeated non-reviving enemy (-2 frozen)
 };
 
 constexpr int32_t HitNoDefault = -1;
