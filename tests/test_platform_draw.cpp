@@ -484,3 +484,20 @@ TEST(PlatformStart, SecondCopyIsRefusedUnlessAllowed) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlatformStart, NoDisplayMeansNoStart) {
+    std::string saved = getenv("SDL_VIDEODRIVER") ? getenv("SDL_VIDEODRIVER") : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    SetDoubleStartValidFlag(1);
+    EXPECT_EQ(DxLib_Init(), -1);
+    EXPECT_EQ(ProcessMessage(), -1);
+    EXPECT_EQ(LoadGraph("x.png"), -1);
+    setenv("SDL_VIDEODRIVER", saved.empty() ? "dummy" : saved.c_str(), 1);
+    EXPECT_EQ(DxLib_Init(), 0); // and a later start still works
+    EXPECT_EQ(ProcessMessage(), 0);
+    DxLib_End();
+}
+
+} // namespace
