@@ -235,6 +235,8 @@ int DxLib_Init() {
         ReleaseInstanceLock();
         return -1;
     }
+    // No text typing (and no input-method window) until a dialog asks for it.
+    SDL_StopTextInput();
     Win.Started = true;
     Win.QuitSeen = false;
     ResetDrawModes();
