@@ -8,7 +8,9 @@
 // (for instance a key typed into a dialog), so the game's key state does not see it.
 using PlatformEventHook = bool (*)(const SDL_Event& event);
 // Called on each present, with the window as render target, after the game screen has been copied
-// into the window and before SDL_RenderPresent: draw the menu bar and the dialogs here.
+// into the window and before SDL_RenderPresent: draw the menu bar and the dialogs here. Presents
+// happen on ScreenFlip, on every draw call while the front screen is the target (the start-up
+// texts), on ChangeWindowMode / SetGraphMode, and in ProcessMessage when the window was exposed.
 using PlatformOverlayHook = void (*)(SDL_Renderer* renderer);
 // Called once inside DxLib_Init after the window and renderer exist, and once in DxLib_End before
 // they go (window and renderer are null then).
