@@ -186,7 +186,7 @@ void CPlayer::DropEmptyItem(int slot, int shotType) {
     if (gear < 0) return;
     if (ActingCharacter().GaugeOption[slot] == 1 || SlotState[slot] != 0) return;
     // The item stays while a shot it fired still flies.
-    if (shotType != -1 && CountActiveShots(shotType, true) > 0) return;
+    if (shotType != -1 && CountActiveShots(shotType, false) > 0) return;
     if (Gauge[slot] >= 1) return;
     Gear[gear] = GearNotOwned;
     if (SelectedGear == gear) SelectedGear = NextOwnedGear(gear);
@@ -196,7 +196,7 @@ void CPlayer::UpdateGearSelect() {
     const int32_t mode = ActingCharacter().ActionMode;
     if (mode == ActionModeSelect) {
         for (int g = 0; g < GearCount; ++g)
-            if (Gear[g] == GearJustObtained) SelectedGear = g;
+            if (g != GearUnused && Gear[g] == GearJustObtained) SelectedGear = g;
         if (KeyIsPressed(KeyC)) SelectedGear = NextOwnedGear(SelectedGear);
     } else if (mode == ActionModeDirect) {
         SelectedGear = GearNormal;
