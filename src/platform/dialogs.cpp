@@ -226,7 +226,8 @@ HWND CreateDialogParamW(int resourceId, HWND, DLGPROC proc, LPARAM initParam) {
 }
 
 int DestroyWindow(HWND window) {
-    auto it = std::find_if(Dialogs.begin(), Dialogs.end(), [window](const auto& d) { return d.get() == window; });
+    auto it =
+        std::find_if(Dialogs.begin(), Dialogs.end(), [window](const auto& d) { return d.get() == window; });
     if (!window || it == Dialogs.end()) return 0;
     if (Routed == window) Routed = nullptr;
     // Actions still queued for it are dropped when they come up.

@@ -22,9 +22,15 @@ using DLGPROC = INT_PTR (*)(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 // The menu handler: receives the command number of the chosen item.
 using MenuProc = int (*)(int command);
 
-constexpr inline WORD LOWORD(WPARAM v) { return static_cast<WORD>(v & 0xFFFF); }
-constexpr inline WORD HIWORD(WPARAM v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
-constexpr inline WPARAM MAKEWPARAM(WORD low, WORD high) { return static_cast<WPARAM>(low) | (static_cast<WPARAM>(high) << 16); }
+constexpr inline WORD LOWORD(WPARAM v) {
+    return static_cast<WORD>(v & 0xFFFF);
+}
+constexpr inline WORD HIWORD(WPARAM v) {
+    return static_cast<WORD>((v >> 16) & 0xFFFF);
+}
+constexpr inline WPARAM MAKEWPARAM(WORD low, WORD high) {
+    return static_cast<WPARAM>(low) | (static_cast<WPARAM>(high) << 16);
+}
 
 // Messages a dialog procedure receives.
 constexpr UINT WM_CLOSE = 0x0010;
@@ -159,11 +165,11 @@ int PlatformMenuBarShown();
 
 // Each is queued and delivered at the next ProcessMessage (or PlatformDeliverDialogActions).
 void PlatformMenuChoose(int command);
-void PlatformDialogClick(HWND dialog, int id);                  // button, check box or radio
-void PlatformDialogChoose(HWND dialog, int id, int position);   // a drop-down list entry
+void PlatformDialogClick(HWND dialog, int id);                // button, check box or radio
+void PlatformDialogChoose(HWND dialog, int id, int position); // a drop-down list entry
 void PlatformDialogScroll(HWND dialog, int id, WORD code, int position);
-void PlatformDialogCloseBox(HWND dialog);                       // the caption's close box
-void PlatformDialogKey(HWND dialog, int key);                   // DialogKeyEnter or DialogKeyEsc
+void PlatformDialogCloseBox(HWND dialog);     // the caption's close box
+void PlatformDialogKey(HWND dialog, int key); // DialogKeyEnter or DialogKeyEsc
 constexpr int DialogKeyEnter = 1;
 constexpr int DialogKeyEsc = 2;
 void PlatformMessageBoxOk();

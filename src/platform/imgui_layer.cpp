@@ -45,7 +45,9 @@ struct LayerRecord {
 
 LayerRecord Layer;
 
-ImVec2 Dlu(float x, float y) { return ImVec2(x * DluX, y * DluY); }
+ImVec2 Dlu(float x, float y) {
+    return ImVec2(x * DluX, y * DluY);
+}
 
 // "ファイル(&F)" as a menu shows it: the mnemonic marks go, "&&" stays one "&".
 std::string MenuLabel(const char* text) {
@@ -165,7 +167,8 @@ void DrawGroupBox(ImDrawList* draw, ImVec2 at, ImVec2 size, const char* label) {
     draw->AddRect(ImVec2(at.x, top), ImVec2(at.x + size.x, at.y + size.y), line);
     ImVec2 textSize = ImGui::CalcTextSize(label);
     ImVec2 textAt(at.x + 6, at.y);
-    draw->AddRectFilled(ImVec2(textAt.x - 2, textAt.y), ImVec2(textAt.x + textSize.x + 2, textAt.y + textSize.y),
+    draw->AddRectFilled(ImVec2(textAt.x - 2, textAt.y),
+                        ImVec2(textAt.x + textSize.x + 2, textAt.y + textSize.y),
                         ImGui::GetColorU32(ImGuiCol_WindowBg));
     draw->AddText(textAt, ImGui::GetColorU32(ImGuiCol_Text), label);
 }
@@ -186,10 +189,12 @@ void DrawScrollBar(HWND dialog, PlatformWindowRecord& bar, ImVec2 at, ImVec2 siz
     ImGui::PushID(id);
     ImGui::PushButtonRepeat(true);
     ImGui::SetCursorScreenPos(at);
-    if (ImGui::ArrowButtonEx("left", ImGuiDir_Left, ImVec2(h, h))) PlatformDialogScroll(dialog, id, SB_LINELEFT, 0);
+    if (ImGui::ArrowButtonEx("left", ImGuiDir_Left, ImVec2(h, h)))
+        PlatformDialogScroll(dialog, id, SB_LINELEFT, 0);
     if (ImGui::IsItemDeactivated()) PlatformDialogScroll(dialog, id, SB_ENDSCROLL, 0);
     ImGui::SetCursorScreenPos(ImVec2(at.x + size.x - h, at.y));
-    if (ImGui::ArrowButtonEx("right", ImGuiDir_Right, ImVec2(h, h))) PlatformDialogScroll(dialog, id, SB_LINERIGHT, 0);
+    if (ImGui::ArrowButtonEx("right", ImGuiDir_Right, ImVec2(h, h)))
+        PlatformDialogScroll(dialog, id, SB_LINERIGHT, 0);
     if (ImGui::IsItemDeactivated()) PlatformDialogScroll(dialog, id, SB_ENDSCROLL, 0);
 
     ImGui::SetCursorScreenPos(ImVec2(trackX, at.y));
@@ -222,12 +227,15 @@ void DrawScrollBar(HWND dialog, PlatformWindowRecord& bar, ImVec2 at, ImVec2 siz
     ImGui::PopButtonRepeat();
 
     ImDrawList* draw = ImGui::GetWindowDrawList();
-    draw->AddRectFilled(ImVec2(trackX, at.y), ImVec2(trackX + trackW, at.y + h), ImGui::GetColorU32(ImGuiCol_ScrollbarBg));
+    draw->AddRectFilled(ImVec2(trackX, at.y), ImVec2(trackX + trackW, at.y + h),
+                        ImGui::GetColorU32(ImGuiCol_ScrollbarBg));
     const int shown = bar.Dragging ? bar.DragPos : bar.ScrollPos;
     const float thumbX = thumbXOf(shown);
-    ImGuiCol grab = bar.Dragging ? ImGuiCol_ScrollbarGrabActive
-                                 : (ImGui::IsItemHovered() ? ImGuiCol_ScrollbarGrabHovered : ImGuiCol_ScrollbarGrab);
-    draw->AddRectFilled(ImVec2(thumbX, at.y + 1), ImVec2(thumbX + thumbW, at.y + h - 1), ImGui::GetColorU32(grab));
+    ImGuiCol grab = bar.Dragging
+                        ? ImGuiCol_ScrollbarGrabActive
+                        : (ImGui::IsItemHovered() ? ImGuiCol_ScrollbarGrabHovered : ImGuiCol_ScrollbarGrab);
+    draw->AddRectFilled(ImVec2(thumbX, at.y + 1), ImVec2(thumbX + thumbW, at.y + h - 1),
+                        ImGui::GetColorU32(grab));
     ImGui::PopID();
 }
 
@@ -344,7 +352,8 @@ void DrawMessageBox() {
     std::string title = box.Caption + "###messagebox";
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(16, 14));
     ImGui::Begin(title.c_str(), &open,
-                 ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
+                 ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse |
+                     ImGuiWindowFlags_NoSavedSettings);
     ImGui::PopStyleVar();
     if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows)) Layer.KeyboardTaken = true;
     const float icon = 32;
@@ -354,7 +363,8 @@ void DrawMessageBox() {
         ImVec2 centre(at.x + icon / 2, at.y + icon / 2);
         draw->AddCircleFilled(centre, icon / 2, IM_COL32(30, 100, 200, 255), 24);
         draw->AddCircleFilled(ImVec2(centre.x, centre.y - 8), 2.5f, IM_COL32_WHITE, 12);
-        draw->AddRectFilled(ImVec2(centre.x - 2, centre.y - 3), ImVec2(centre.x + 2, centre.y + 10), IM_COL32_WHITE);
+        draw->AddRectFilled(ImVec2(centre.x - 2, centre.y - 3), ImVec2(centre.x + 2, centre.y + 10),
+                            IM_COL32_WHITE);
         ImGui::Dummy(ImVec2(icon, icon));
         ImGui::SameLine(0, 14);
     }
@@ -421,7 +431,8 @@ void Capture(SDL_Renderer* renderer) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
     Layer.Captured.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, Layer.Captured.data(), w * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, Layer.Captured.data(), w * 4) !=
+        0) {
         Layer.Captured.clear();
         w = h = 0;
     }
@@ -487,7 +498,8 @@ void PlatformCaptureWindow() {
 
 uint32_t PlatformWindowPixel(int x, int y) {
     if (x < 0 || y < 0 || x >= Layer.CapturedW || y >= Layer.CapturedH) return 0;
-    return Layer.Captured[static_cast<size_t>(y) * static_cast<size_t>(Layer.CapturedW) + static_cast<size_t>(x)] &
+    return Layer.Captured[static_cast<size_t>(y) * static_cast<size_t>(Layer.CapturedW) +
+                          static_cast<size_t>(x)] &
            0xFFFFFF;
 }
 

@@ -32,7 +32,8 @@ INT_PTR JoypadDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
             for (int i = 0; i < PadEntries; ++i) {
                 char text[32];
                 std::snprintf(text, sizeof text, "ボタン%d", i + 1);
-                SendDlgItemMessageW(dialog, id, CB_INSERTSTRING, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+                SendDlgItemMessageW(dialog, id, CB_INSERTSTRING, static_cast<WPARAM>(i),
+                                    reinterpret_cast<LPARAM>(text));
             }
             SendDlgItemMessageW(dialog, id, CB_SETCURSEL, 0, 0);
         }

@@ -23,7 +23,8 @@ constexpr DialogControlTemplate SettingsControls[] = {
     {ControlRadioButton, IdWindowRadio, "ウィンドウ", 26, 30, 68, 18, 1},
     {ControlRadioButton, IdFullScreenRadio, "フルスクリーン", 108, 30, 98, 18, 1},
     {ControlGroupBox, 104, "サウンド設定", 6, 62, 254, 142},
-    {ControlCheckBox, IdUseBgmCheck, "BGMを使用する（BGMがロードされていない場合再起動後有効）", 18, 80, 200, 10},
+    {ControlCheckBox, IdUseBgmCheck, "BGMを使用する（BGMがロードされていない場合再起動後有効）", 18, 80, 200,
+     10},
     {ControlStatic, 107, "BGM音量", 20, 98, 66, 12},
     {ControlHorzScrollBar, IdBgmScroll, "", 20, 108, 200, 14},
     {ControlStatic, IdBgmLabel, "100", 226, 112, 12, 10},
@@ -37,24 +38,18 @@ constexpr DialogControlTemplate SettingsControls[] = {
 };
 
 constexpr DialogControlTemplate JoypadControls[] = {
-    {ControlStatic, 200, "Zキー", 18, 12, 26, 10},
-    {ControlStatic, 202, "Xキー", 18, 32, 26, 10},
-    {ControlStatic, 203, "Cキー", 18, 52, 26, 10},
-    {ControlStatic, 204, "Sキー", 18, 72, 26, 10},
-    {ControlStatic, 205, "Tキー", 18, 92, 26, 10},
-    {ControlComboBox, 201, "", 50, 10, 40, 130},
-    {ControlComboBox, 206, "", 50, 30, 40, 130},
-    {ControlComboBox, 207, "", 50, 50, 40, 130},
-    {ControlComboBox, 208, "", 50, 70, 40, 130},
-    {ControlComboBox, 209, "", 50, 90, 40, 130},
-    {ControlPushButton, IDOK, "OK", 8, 112, 40, 12},
-    {ControlPushButton, IDCANCEL, "ｷｬﾝｾﾙ", 54, 112, 40, 12},
+    {ControlStatic, 200, "Zキー", 18, 12, 26, 10},   {ControlStatic, 202, "Xキー", 18, 32, 26, 10},
+    {ControlStatic, 203, "Cキー", 18, 52, 26, 10},   {ControlStatic, 204, "Sキー", 18, 72, 26, 10},
+    {ControlStatic, 205, "Tキー", 18, 92, 26, 10},   {ControlComboBox, 201, "", 50, 10, 40, 130},
+    {ControlComboBox, 206, "", 50, 30, 40, 130},     {ControlComboBox, 207, "", 50, 50, 40, 130},
+    {ControlComboBox, 208, "", 50, 70, 40, 130},     {ControlComboBox, 209, "", 50, 90, 40, 130},
+    {ControlPushButton, IDOK, "OK", 8, 112, 40, 12}, {ControlPushButton, IDCANCEL, "ｷｬﾝｾﾙ", 54, 112, 40, 12},
 };
 
-constexpr DialogTemplate SettingsTemplate = {"ゲーム環境設定", 270, 272, true, SettingsControls,
-                                             static_cast<int>(std::size(SettingsControls))};
-constexpr DialogTemplate JoypadTemplate = {"ジョイパッド設定", 106, 132, false, JoypadControls,
-                                           static_cast<int>(std::size(JoypadControls))};
+constexpr DialogTemplate SettingsTemplate = {
+    "ゲーム環境設定", 270, 272, true, SettingsControls, static_cast<int>(std::size(SettingsControls))};
+constexpr DialogTemplate JoypadTemplate = {
+    "ジョイパッド設定", 106, 132, false, JoypadControls, static_cast<int>(std::size(JoypadControls))};
 
 } // namespace
 

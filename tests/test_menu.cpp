@@ -1,0 +1,553 @@
+// The menu bar and the two settings dialogs: the dialog procedures driven by their messages, the
+// rewrite of "config_option.txt" on OK, the menu commands, and what the window shows.
+#include "game_harness.h"
+#include "platform/dialogs.h"
+#include "platform/platform.h"
+#include "platform/window_hooks.h"
+#include "shell/config_file.h"
+#include "shell/game_state.h"
+#include "shell/keys.h"
+#include "shell/menu.h"
+#include "shell/option_file.h"
+#include "shell/scene_machine.h"
+#include "shell/sound_table.h"
+#include "shell/stage_file.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool Contains(const std::string& text, const std::string& piece) {
+    return text.find(piece) != std::string::npos;
+}
+
+std::vector<std::string> Calls;
+
+class MenuTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureHeadlessPlatform();
+        char cwd[PATH_MAX];
+        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+        OldDir = cwd;
+        char pattern[] = "/tmp/orv_menu_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        Dir = pattern;
+        Path = Dir + "/config_option.txt";
+        Original = ReadBytes(ORV_FIXTURES "/menu/config_option.txt");
+        std::ofstream(Path, std::ios::binary) << Original;
+        ASSERT_EQ(chdir(Dir.c_str()), 0);
+        SetOptionDefaults();
+        GameState = GameStateRecord{};
+        ResetKeyStates();
+        ScreenSwitch = DefaultScreenSwitchCalls();
+        ASSERT_NE(SettingsDialog, nullptr);
+        ASSERT_NE(JoypadDialog, nullptr);
+        ShowWindow(SettingsDialog, SW_HIDE);
+        ShowWindow(JoypadDialog, SW_HIDE);
+        PlatformDeliverDialogActions();
+    }
+    void TearDown() override {
+        ShowWindow(SettingsDialog, SW_HIDE);
+        ShowWindow(JoypadDialog, SW_HIDE);
+        ScreenSwitch = DefaultScreenSwitchCalls();
+        if (chdir(OldDir.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << OldDir;
+        std::remove(Path.c_str());
+        std::remove((Path + ".tmp").c_str());
+        rmdir(Dir.c_str());
+    }
+    std::string FileNow() const { return ReadBytes(Path); }
+    static void Scroll(int barId, WORD code, int position = 0) {
+        SendMessageW(SettingsDialog, WM_HSCROLL, MAKEWPARAM(code, static_cast<WORD>(position)),
+                     reinterpret_cast<LPARAM>(GetDlgItem(SettingsDialog, barId)));
+    }
+    static void Command(HWND dialog, int id) {
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
+    }
+    static std::string Label(int id) { return PlatformWindowText(GetDlgItem(SettingsDialog, id)); }
+
+    std::string OldDir, Dir, Path, Original;
+};
+
+// ---- Start-up state ----------------------------------------------------------------------------
+
+TEST_F(MenuTest, StartUpInstallsTheMenuAndMakesBothDialogsHiddenWithFilledLists) {
+    EXPECT_EQ(PlatformMenuInstalled(), 1);
+    EXPECT_EQ(IsWindowVisible(SettingsDialog), 0);
+    EXPECT_EQ(IsWindowVisible(JoypadDialog), 0);
+    EXPECT_STREQ(PlatformWindowText(SettingsDialog), "ゲーム環境設定");
+    EXPECT_STREQ(PlatformWindowText(JoypadDialog), "ジョイパッド設定");
+    for (int id : PadComboIds) {
+        EXPECT_EQ(SendDlgItemMessageW(JoypadDialog, id, CB_GETCOUNT, 0, 0), 10) << id;
+    }
+    // Both scroll bars run 0..100.
+    HWND bar = GetDlgItem(SettingsDialog, IdBgmScroll);
+    SetScrollPos(bar, SB_CTL, 150, 1);
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 100);
+    SetScrollPos(bar, SB_CTL, -4, 1);
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 0);
+}
+
+TEST_F(MenuTest, OnlyTheJoypadDialogTakesEnterAndEsc) {
+    MenuCommand(CommandSettings);
+    PlatformDialogKey(SettingsDialog, DialogKeyEnter);
+    PlatformDialogKey(SettingsDialog, DialogKeyEsc);
+    PlatformDeliverDialogActions();
+    EXPECT_EQ(IsWindowVisible(SettingsDialog), 1);
+    EXPECT_EQ(FileNow(), Original);
+
+    MenuCommand(CommandJoypad);
+    PlatformDialogKey(JoypadDialog, DialogKeyEsc);
+    PlatformDeliverDialogActions();
+    EXPECT_EQ(IsWindowVisible(JoypadDialog), 0);
+    EXPECT_EQ(FileNow(), Original);
+
+    MenuCommand(CommandJoypad);
+    PlatformDialogKey(JoypadDialog, DialogKeyEnter);
+    PlatformDeliverDialogActions();
+    EXPECT_EQ(IsWindowVisible(JoypadDialog), 0);
+    EXPECT_NE(FileNow(), Original); // OK rewrote the file (the fixture's comment goes)
+}
+
+// ---- Game-settings dialog ----------------------------------------------------------------------
+
+TEST_F(MenuTest, SettingsCommandSetsTheControlsFromTheOptions) {
+    struct Case {
+        int screenMode, bgm, se, music, fps;
+        const char *bgmLabel, *seLabel;
+    } cases[] = {
+        {0, 50, 40, 1, 1, " 50", " 40"},
+        {1, 100, 5, 0, 0, "100", "  5"},
+        {2, 0, 0, 1, 0, "  0", "  0"},
+    };
+    for (const Case& c : cases) {
+        Options.ScreenMode = c.screenMode;
+        Options.VolumeBgm = c.bgm;
+        Options.VolumeSe = c.se;
+        Options.UseBackgroundMusic = c.music;
+        Options.DisplayFps = c.fps;
+        MenuCommand(CommandSettings);
+        SCOPED_TRACE(c.screenMode);
+        EXPECT_EQ(IsWindowVisible(SettingsDialog), 1);
+        EXPECT_EQ(IsDlgButtonChecked(SettingsDialog, IdWindowRadio),
+                  c.screenMode == 0 ? BST_CHECKED : BST_UNCHECKED);
+        EXPECT_EQ(IsDlgButtonChecked(SettingsDialog, IdFullScreenRadio),
+                  c.screenMode == 0 ? BST_UNCHECKED : BST_CHECKED);
+        EXPECT_EQ(GetScrollPos(GetDlgItem(SettingsDialog, IdBgmScroll), SB_CTL), c.bgm);
+        EXPECT_EQ(GetScrollPos(GetDlgItem(SettingsDialog, IdSeScroll), SB_CTL), c.se);
+        EXPECT_EQ(Label(IdBgmLabel), c.bgmLabel);
+        EXPECT_EQ(Label(IdSeLabel), c.seLabel);
+        EXPECT_EQ(IsDlgButtonChecked(SettingsDialog, IdUseBgmCheck), c.music ? BST_CHECKED : BST_UNCHECKED);
+        EXPECT_EQ(IsDlgButtonChecked(SettingsDialog, IdFpsCheck), c.fps ? BST_CHECKED : BST_UNCHECKED);
+        ShowWindow(SettingsDialog, SW_HIDE);
+    }
+}
+
+TEST_F(MenuTest, ScrollCodesMoveTheBarWithinItsRangeAndShowTheValue) {
+    struct Case {
+        int bar, start;
+        WORD code;
+        int thumb, expected;
+        int label;
+    } cases[] = {
+        {IdBgmScroll, 50, SB_LINELEFT, 0, 49, IdBgmLabel},
+        {IdBgmScroll, 50, SB_LINERIGHT, 0, 51, IdBgmLabel},
+        {IdBgmScroll, 50, SB_PAGELEFT, 0, 40, IdBgmLabel},
+        {IdSeScroll, 50, SB_PAGERIGHT, 0, 60, IdSeLabel},
+        {IdSeScroll, 50, SB_THUMBTRACK, 73, 73, IdSeLabel},
+        {IdSeScroll, 50, SB_THUMBPOSITION, 73, 50, IdSeLabel},
+        {IdSeScroll, 50, SB_ENDSCROLL, 0, 50, IdSeLabel},
+        {IdBgmScroll, 95, SB_PAGERIGHT, 0, 100, IdBgmLabel},
+        {IdBgmScroll, 5, SB_PAGELEFT, 0, 0, IdBgmLabel},
+        {IdSeScroll, 0, SB_LINELEFT, 0, 0, IdSeLabel},
+        {IdSeScroll, 100, SB_LINERIGHT, 0, 100, IdSeLabel},
+    };
+    for (const Case& c : cases) {
+        SetScrollPos(GetDlgItem(SettingsDialog, c.bar), SB_CTL, c.start, 1);
+        Scroll(c.bar, c.code, c.thumb);
+        SCOPED_TRACE(testing::Message() << "bar " << c.bar << " code " << c.code);
+        EXPECT_EQ(GetScrollPos(GetDlgItem(SettingsDialog, c.bar), SB_CTL), c.expected);
+        char text[8];
+        std::snprintf(text, sizeof text, "%3d", c.expected);
+        EXPECT_EQ(Label(c.label), text);
+        EXPECT_EQ(PendingVolume, c.expected);
+    }
+    EXPECT_EQ(Options.VolumeBgm, 50); // nothing applied before OK
+    EXPECT_EQ(Options.VolumeSe, 50);
+}
+
+TEST_F(MenuTest, CancelOrClosingKeepsTheOldVolumeAndWritesNothing) {
+    Options.VolumeBgm = 50;
+    for (int how = 0; how < 2; ++how) {
+        MenuCommand(CommandSettings);
+        Scroll(IdBgmScroll, SB_THUMBTRACK, 80);
+        if (how == 0)
+            Command(SettingsDialog, IDCANCEL);
+        else
+            PlatformDialogCloseBox(SettingsDialog), PlatformDeliverDialogActions();
+        EXPECT_EQ(IsWindowVisible(SettingsDialog), 0);
+        EXPECT_EQ(Options.VolumeBgm, 50);
+        EXPECT_EQ(FileNow(), Original);
+        // The bar keeps its moved place until the dialog is opened again.
+        EXPECT_EQ(GetScrollPos(GetDlgItem(SettingsDialog, IdBgmScroll), SB_CTL), 80);
+        MenuCommand(CommandSettings);
+        EXPECT_EQ(GetScrollPos(GetDlgItem(SettingsDialog, IdBgmScroll), SB_CTL), 50);
+        EXPECT_EQ(Label(IdBgmLabel), " 50");
+        ShowWindow(SettingsDialog, SW_HIDE);
+    }
+}
+
+TEST_F(MenuTest, OkAppliesTheValuesAndRewritesTheOptionsFile) {
+    MenuCommand(CommandSettings);
+    Scroll(IdBgmScroll, SB_THUMBTRACK, 80);
+    Scroll(IdSeScroll, SB_PAGELEFT);
+    PlatformDialogClick(SettingsDialog, IdFpsCheck); // on -> off, as the box's own click does
+    PlatformDeliverDialogActions();
+    EXPECT_EQ(IsDlgButtonChecked(SettingsDialog, IdFpsCheck), BST_UNCHECKED);
+    Command(SettingsDialog, IDOK);
+
+    EXPECT_EQ(IsWindowVisible(SettingsDialog), 0);
+    EXPECT_EQ(Options.VolumeBgm, 80);
+    EXPECT_EQ(Options.VolumeSe, 40);
+    EXPECT_EQ(Options.DisplayFps, 0);
+    EXPECT_EQ(Options.UseBackgroundMusic, 1);
+    EXPECT_EQ(Options.ScreenMode, 0);
+    const std::string now = FileNow();
+    // The file keeps its CRLF line ends; what followed a value goes.
+    EXPECT_TRUE(Contains(now, "[VOLUME BGM] = 80\r\n"));
+    EXPECT_TRUE(Contains(now, "[VOLUME SE] = 40\r\n"));
+    EXPECT_TRUE(Contains(now, "[DISPLAY FPS] = 0\r\n"));
+    EXPECT_TRUE(Contains(now, "[GRAPHIC MODE] = 0\r\n")); // copied as it was
+    EXPECT_EQ(now.rfind("// \x83v\x83\x8c\x83"
+                        "C\x83\x84\x81[\x90\xdd\x92\xe8\r\n",
+                        0),
+              0u);
+}
+
+TEST_F(MenuTest, OkWithoutAnOptionsFileKeepsTheValuesAndCreatesNoFile) {
+    std::remove(Path.c_str());
+    MenuCommand(CommandSettings);
+    Scroll(IdSeScroll, SB_THUMBTRACK, 12);
+    Command(SettingsDialog, IDOK);
+    EXPECT_EQ(Options.VolumeSe, 12);
+    EXPECT_NE(access(Path.c_str(), F_OK), 0);
+}
+
+class MusicTest : public MenuTest {
+  protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        Music = LoadSoundMem(ORV_GAME_DIR "/Kv/bgm/boss.ogg");
+        ASSERT_NE(Music, -1);
+        SavedStageMusic = Stages[3].BackgroundMusic;
+        Stages[3].BackgroundMusic = Music;
+        GameState.Scene = SceneStage;
+        GameState.StageNo = 3;
+    }
+    void TearDown() override {
+        StopSoundMem(Music);
+        Stages[3].BackgroundMusic = SavedStageMusic;
+        DeleteSoundMem(Music);
+        MenuTest::TearDown();
+    }
+    int Music = -1;
+    int SavedStageMusic = -1;
+};
+
+TEST_F(MusicTest, UncheckingTheMusicBoxStopsTheStageMusicAtOnce) {
+    Options.UseBackgroundMusic = 1;
+    ASSERT_EQ(PlayBgm(Music, DX_PLAYTYPE_LOOP), 0);
+    ASSERT_EQ(CheckSoundMem(Music), 1);
+    MenuCommand(CommandSettings);
+    PlatformDialogClick(SettingsDialog, IdUseBgmCheck);
+    PlatformDeliverDialogActions();
+    Command(SettingsDialog, IDOK);
+    EXPECT_EQ(Options.UseBackgroundMusic, 0);
+    EXPECT_EQ(CheckSoundMem(Music), 0);
+    EXPECT_TRUE(Contains(FileNow(), "[USE BACKGROUND MUSIC] = 0\r\n"));
+
+    // Checking it again starts nothing.
+    MenuCommand(CommandSettings);
+    EXPECT_EQ(IsDlgButtonChecked(SettingsDialog, IdUseBgmCheck), BST_UNCHECKED);
+    PlatformDialogClick(SettingsDialog, IdUseBgmCheck);
+    PlatformDeliverDialogActions();
+    Command(SettingsDialog, IDOK);
+    EXPECT_EQ(Options.UseBackgroundMusic, 1);
+    EXPECT_EQ(CheckSoundMem(Music), 0);
+}
+
+TEST_F(MusicTest, ResetMidStageStopsTheMusicAndStartsANewGameKeepingTheHighScore) {
+    Options.UseBackgroundMusic = 1;
+    GameConfig.InitialLife = 4;
+    GameState.Score = 1200;
+    GameState.HighScore = 500;
+    GameState.Lives = 1;
+    GameState.Coins = 42;
+    GameState.Paused = 1;
+    GameState.GameOverTimer = 30;
+    GameState.CheckpointReached = 1;
+    GameState.StageEntryMode = EntryRunning;
+    ASSERT_EQ(PlayBgm(Music, DX_PLAYTYPE_LOOP), 0);
+
+    EXPECT_EQ(MenuCommand(CommandReset), 0);
+    EXPECT_EQ(CheckSoundMem(Music), 0);
+    EXPECT_EQ(GameState.Scene, SceneTitle);
+    EXPECT_EQ(GameState.HighScore, 1200);
+    EXPECT_EQ(GameState.Score, 0);
+    EXPECT_EQ(GameState.Lives, 4);
+    EXPECT_EQ(GameState.Coins, 0);
+    EXPECT_EQ(GameState.Paused, 0);
+    EXPECT_EQ(GameState.GameOverTimer, 0);
+    EXPECT_EQ(GameState.CheckpointReached, 0);
+    EXPECT_EQ(GameState.StageEntryMode, EntryFresh);
+    EXPECT_EQ(GameState.StageNo, 3);
+}
+
+void RecordReadConfig() {
+    Calls.push_back("config");
+}
+void RecordFonts() {
+    Calls.push_back("fonts");
+}
+void RecordImages() {
+    Calls.push_back("images");
+}
+void RecordStage(int stage) {
+    Calls.push_back("stage " + std::to_string(stage));
+}
+void RecordChar(int character, int stage) {
+    Calls.push_back("char " + std::to_string(character) + " " + std::to_string(stage));
+}
+void RecordWindowMode(int windowed) {
+    Calls.push_back(windowed ? "window" : "fullscreen");
+}
+void RecordGraphMode(int w, int h) {
+    Calls.push_back("graph " + std::to_string(w) + "x" + std::to_string(h));
+}
+void RecordRemoveMenu() {
+    Calls.push_back("remove menu");
+}
+void RecordInstallMenu() {
+    Calls.push_back("install menu");
+}
+
+TEST_F(MenuTest, ChoosingFullScreenAndOkSwitchesLikeF11) {
+    ScreenSwitch = {RecordReadConfig, RecordFonts,     RecordImages,     RecordStage,      RecordChar,
+                    RecordWindowMode, RecordGraphMode, RecordRemoveMenu, RecordInstallMenu};
+    GameConfig.PlayerCharsNum = 2;
+    GameState.Scene = SceneStage;
+    GameState.StageNo = 12;
+    Calls.clear();
+    SwitchScreenMode();
+    const std::vector<std::string> f11 = Calls;
+    SwitchScreenMode(); // back to window mode
+    ASSERT_EQ(Options.ScreenMode, 0);
+
+    Calls.clear();
+    MenuCommand(CommandSettings);
+    PlatformDialogClick(SettingsDialog, IdFullScreenRadio);
+    PlatformDeliverDialogActions();
+    EXPECT_EQ(IsDlgButtonChecked(SettingsDialog, IdWindowRadio), BST_UNCHECKED);
+    Command(SettingsDialog, IDOK);
+    EXPECT_EQ(Options.ScreenMode, 1);
+    EXPECT_EQ(Calls, f11);
+    EXPECT_TRUE(Contains(FileNow(), "[SCREEN MODE] = 1\r\n"));
+
+    // The dialog already matching the mode switches nothing.
+    Calls.clear();
+    MenuCommand(CommandSettings);
+    Command(SettingsDialog, IDOK);
+    EXPECT_TRUE(Calls.empty());
+}
+
+// ---- Joypad dialog -----------------------------------------------------------------------------
+
+TEST_F(MenuTest, PadMasksSelectTheirListEntries) {
+    struct Case {
+        int mask, position;
+    } cases[] = {{0x10, 0}, {0x20, 1},  {0x40, 2},    {0x100, 4}, {0x2000, 9},
+                 {0, -1},   {0x30, -1}, {0x4000, -1}, {-16, -1}};
+    for (const Case& c : cases) {
+        Options.PadButton[3] = c.mask;
+        SendDlgItemMessageW(JoypadDialog, 208, CB_SETCURSEL, 5, 0);
+        SelectPadCombo(208, 3);
+        EXPECT_EQ(SendDlgItemMessageW(JoypadDialog, 208, CB_GETCURSEL, 0, 0), c.position) << c.mask;
+    }
+}
+
+TEST_F(MenuTest, JoypadCommandShowsTheButtonsInForce) {
+    const int masks[5] = {0x40, 0x10, 0x2000, 0, 0x80};
+    for (int k = 0; k < 5; ++k) Options.PadButton[k] = masks[k];
+    MenuCommand(CommandJoypad);
+    EXPECT_EQ(IsWindowVisible(JoypadDialog), 1);
+    const int expected[5] = {2, 0, 9, -1, 3};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(SendDlgItemMessageW(JoypadDialog, PadComboIds[k], CB_GETCURSEL, 0, 0), expected[k]) << k;
+    // A list with nothing selected reads as button 1.
+    ReadPadDialog(JoypadDialog);
+    const int read[5] = {0x40, 0x10, 0x2000, 0x10, 0x80};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(Options.PadButton[k], read[k]) << k;
+}
+
+TEST_F(MenuTest, ButtonThreeForXActsAsXAtOnceAndIsWritten) {
+    MenuCommand(CommandJoypad);
+    PlatformDialogChoose(JoypadDialog, 206, 2); // "ボタン3"
+    PlatformDeliverDialogActions();
+    EXPECT_EQ(Options.PadButton[1], 0x20); // not before OK
+    Command(JoypadDialog, IDOK);
+    EXPECT_EQ(IsWindowVisible(JoypadDialog), 0);
+    EXPECT_EQ(Options.PadButton[1], 0x40);
+    EXPECT_TRUE(Contains(FileNow(), "[JOYPAD X KEY] = 3\r\n"));
+    EXPECT_TRUE(Contains(FileNow(), "[JOYPAD C KEY] = 3\r\n"));
+
+    PlatformInjectPad(1, 1, 0x40);
+    ResetKeyStates();
+    UpdateKeyStates();
+    EXPECT_EQ(KeyStates[KeyX], KeyPressed);
+    PlatformInjectPad(0, 0, 0);
+    ResetKeyStates();
+}
+
+TEST_F(MenuTest, JoypadCancelAndCloseKeepTheButtons) {
+    for (int how = 0; how < 2; ++how) {
+        MenuCommand(CommandJoypad);
+        PlatformDialogChoose(JoypadDialog, 201, 7);
+        PlatformDeliverDialogActions();
+        if (how == 0)
+            Command(JoypadDialog, IDCANCEL);
+        else
+            PlatformDialogCloseBox(JoypadDialog), PlatformDeliverDialogActions();
+        EXPECT_EQ(IsWindowVisible(JoypadDialog), 0);
+        EXPECT_EQ(Options.PadButton[0], 0x10);
+        EXPECT_EQ(FileNow(), Original);
+    }
+}
+
+// ---- Menu commands -----------------------------------------------------------------------------
+
+TEST_F(MenuTest, ExitEndsTheMainLoopAndOnlyTheLowSixteenBitsCount) {
+    EXPECT_EQ(MenuCommand(0x10000 | 299), 0);
+    EXPECT_EQ(GameState.QuitRequested, 0);
+    EXPECT_EQ(GameState.Scene, SceneTitle);
+    MenuCommand(0x70000 | CommandExit);
+    EXPECT_EQ(GameState.QuitRequested, 1);
+    EXPECT_EQ(RunFrames(1), 0);
+}
+
+TEST_F(MenuTest, MenuChoicesRunInsideTheMessageProcessing) {
+    PlatformMenuChoose(CommandExit);
+    EXPECT_EQ(GameState.QuitRequested, 0); // queued while the window was drawn
+    EXPECT_EQ(ProcessMessage(), 0);
+    EXPECT_EQ(GameState.QuitRequested, 1);
+}
+
+TEST_F(MenuTest, VersionCommandShowsTheBoxUntilOk) {
+    MenuCommand(CommandVersion);
+    EXPECT_EQ(PlatformMessageBoxShown(), 1);
+    ScreenFlip(); // drawn without trouble
+    PlatformMessageBoxOk();
+    PlatformDeliverDialogActions();
+    EXPECT_EQ(PlatformMessageBoxShown(), 0);
+}
+
+// ---- What the window shows ---------------------------------------------------------------------
+
+bool LooksLikeMenuBar(uint32_t p) {
+    int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    return r > 150 && g > 150 && b > 150 && std::abs(r - g) < 30 && std::abs(g - b) < 30;
+}
+
+void FillBackScreenRed() {
+    SetDrawScreen(DX_SCREEN_BACK);
+    DrawBox(0, 0, 640, 480, GetColor(255, 0, 0), 1);
+    PlatformCaptureWindow();
+    ScreenFlip();
+}
+
+TEST_F(MenuTest, TheMenuBarIsDrawnAboveTheGameScreenInWindowModeOnly) {
+    ChangeWindowMode(1);
+    ShowMenuBar(1);
+    EXPECT_EQ(PlatformMenuBarShown(), 1);
+    FillBackScreenRed();
+    const int bar = PlatformMenuBarHeight();
+    ASSERT_GT(bar, 0);
+    EXPECT_TRUE(LooksLikeMenuBar(PlatformWindowPixel(PlatformCapturedWidth() - 5, 2)))
+        << std::hex << PlatformWindowPixel(PlatformCapturedWidth() - 5, 2);
+    EXPECT_EQ(PlatformWindowPixel(5, bar + 5), 0xFF0000u);
+
+    // Full screen: no bar, the game screen starts at the top.
+    ChangeWindowMode(0);
+    EXPECT_EQ(PlatformMenuBarShown(), 0);
+    FillBackScreenRed();
+    EXPECT_FALSE(LooksLikeMenuBar(PlatformWindowPixel(PlatformCapturedWidth() / 2, 2)));
+
+    // The F11 switch's hide and remove, then back: the bar comes again.
+    ShowMenuBar(0);
+    RemoveMenu();
+    ChangeWindowMode(1);
+    EXPECT_EQ(PlatformMenuBarShown(), 0);
+    InstallMenu();
+    ShowMenuBar(1);
+    EXPECT_EQ(PlatformMenuBarShown(), 1);
+    FillBackScreenRed();
+    EXPECT_TRUE(LooksLikeMenuBar(PlatformWindowPixel(PlatformCapturedWidth() - 5, 2)));
+}
+
+// Keys typed into a focused dialog are the dialog's, not the game's.
+TEST_F(MenuTest, KeysTypedIntoAFocusedDialogDoNotReachTheGame) {
+    ChangeWindowMode(1);
+    PlatformInjectKeys(0);
+    auto key = [](SDL_Scancode code, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = code;
+        e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+        SDL_PushEvent(&e);
+        ProcessMessage();
+    };
+    auto xDown = [] {
+        char k[256];
+        GetHitKeyStateAll(k);
+        return k[KEY_INPUT_X] != 0;
+    };
+    MenuCommand(CommandJoypad);
+    ScreenFlip(); // the dialog comes up with the focus
+    ScreenFlip();
+    key(SDL_SCANCODE_X, true);
+    EXPECT_FALSE(xDown());
+    key(SDL_SCANCODE_X, false);
+    // Esc in the joypad dialog is its Cancel, and the game does not see it.
+    key(SDL_SCANCODE_ESCAPE, true);
+    ProcessMessage();
+    EXPECT_EQ(IsWindowVisible(JoypadDialog), 0);
+    char k[256];
+    GetHitKeyStateAll(k);
+    EXPECT_EQ(k[KEY_INPUT_ESCAPE], 0);
+    key(SDL_SCANCODE_ESCAPE, false);
+
+    ScreenFlip(); // no dialog any more: keys are the game's again
+    key(SDL_SCANCODE_X, true);
+    EXPECT_TRUE(xDown());
+    key(SDL_SCANCODE_X, false);
+    EXPECT_FALSE(xDown());
+    PlatformInjectKeys(1);
+}
+
+} // namespace
