@@ -64,7 +64,7 @@ TEST(WorldCamera, FollowVerticalMarginsAndClamps) {
     }
 }
 
-TEST(WorldCamera, StageNarrowerThanTheScreenEndsNegative) {
+TEST(WorldCamera, StageNarrowerThanTheScreenKeepsTheCameraAtZero) {
     Stage(ScrollFollow);
     Stages[WorldTestStage].MapchipNum = 1; // 960 wide
     ScreenWidth = 1024;
@@ -72,7 +72,12 @@ TEST(WorldCamera, StageNarrowerThanTheScreenEndsNegative) {
     Player.Y = 100;
     ScrollX = 0;
     Player.UpdateCamera();
-    EXPECT_EQ(ScrollX, -64); // the upper clamp comes last
+    EXPECT_EQ(ScrollX, 0);
+    Stages[WorldTestStage].MapsetYNum = 1; // 960 high, under a 1000-pixel screen
+    ScreenHeight = 1000;
+    Player.UpdateCamera();
+    EXPECT_EQ(ScrollY, 0);
+    ScreenHeight = 480;
 }
 
 TEST(WorldCamera, ForcedRightScrollStartsAtThePlayerAndAdvances) {

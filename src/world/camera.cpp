@@ -27,11 +27,12 @@ void FollowPlayer(const CPlayer& p, int64_t mw, int64_t mh) {
     else if (d > h * 5 / 8)
         sy = py - h * 5 / 8 + 1;
 
-    // In this order: a stage narrower than the screen ends up with a negative ScrollX.
-    if (sx < 0) sx = 0;
+    // The far end first, then the near one: a stage narrower or lower than the screen (the
+    // 1024x768 mode) keeps the camera at 0 instead of showing what lies before the stage.
     if (sx > mw - w) sx = mw - w;
-    if (sy < 0) sy = 0;
+    if (sx < 0) sx = 0;
     if (sy > mh - h) sy = mh - h;
+    if (sy < 0) sy = 0;
     ScrollX = (double)sx;
     ScrollY = (double)sy;
 }
@@ -49,15 +50,16 @@ void ScrollOn(const CPlayer& p, int mode, int64_t mw, int64_t mh) {
             if (sx < 0) sx = 0;
         } else {
             sx = p.X > (double)(mw - w * 4 / 8) ? mw - w : px - w * 4 / 8;
+            if (sx < 0) sx = 0;
         }
-        ScrollY = (double)(mh - h); // the bottom screen row, for the whole stage
+        ScrollY = (double)(mh > h ? mh - h : 0); // the bottom screen row, for the whole stage
     }
     if (p.Hp > 0 && p.Y < (double)mh) {
         int step = slow ? (GameState.FrameCount % 2 == 0 ? 1 : 0) : 2;
         sx += right ? step : -step;
     }
     if (right && sx > mw - w) sx = mw - w;
-    if (!right && sx < 0) sx = 0;
+    if (sx < 0) sx = 0;
     ScrollX = (double)sx;
 }
 } // namespace

@@ -144,7 +144,7 @@ void DrawShotCell(int sx, int sy, int handle, int32_t index) {
     if (s->Kind == 1006 && s->Work[0] == 0 && s->Age >= 0 && s->Age < 12) {
         int a = s->Age <= 5 ? s->Age * 255 / 5 : (11 - s->Age) * 255 / 5;
         SetDrawBlendMode(DX_BLENDMODE_ALPHA, a);
-        DrawBox(0, 0, 640, 480, ColorWhite, 1);
+        DrawBox(0, 0, ScreenWidth > 640 ? ScreenWidth : 640, ScreenHeight > 480 ? ScreenHeight : 480, ColorWhite, 1);
         SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
     }
     if (dark) ApplyDarknessBrightness();
