@@ -1,0 +1,393 @@
+// The status display read back from the screen, in the fixture stage's colours (shadows pure green,
+// texts magenta): the places of its texts and icons, boss gauges, red coins, keys, READY, the
+// block-coin bar, a narrow screen, the time shown, the gear panels and the pause inventory.
+#include <gtest/gtest.h>
+
+#include "game_harness.h"
+
+#include "platform/platform.h"
+#include "player/player.h"
+#include "shell/boss_file.h"
+#include "shell/char_file.h"
+#include "shell/game_state.h"
+#include "shell/runner_support.h"
+#include "shell/stage_file.h"
+#include "shell/status_display.h"
+#include "world/actors.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr uint32_t Magenta = 0xFF00FF; // InfoTextColor2 of the fixture stage
+constexpr uint32_t Green = 0x00FF00;   // InfoTextColor1
+constexpr uint32_t Yellow = 0xFFFF00;
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb CharCell(int n) {
+    return {200, n, 60 + n};
+}
+Rgb ItemCell(int n) {
+    return {40 + n, 220, 1 + n};
+}
+Rgb Scaled(Rgb c, int alpha) {
+    return {c.r * alpha / 255, c.g * alpha / 255, c.b * alpha / 255};
+}
+
+::testing::AssertionResult PixelIs(int x, int y, Rgb want) {
+    const uint32_t p = PlatformGetPixel(x, y);
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    if (std::abs(r - want.r) <= 4 && std::abs(g - want.g) <= 4 && std::abs(b - want.b) <= 4)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << r << "," << g << ","
+                                         << b << ", want " << want.r << "," << want.g << "," << want.b;
+}
+
+// Pixels of this colour inside [x1, x2) x [y1, y2). The two text colours also count in their
+// smoothed edges (the colour faded over black); any other colour only exactly.
+bool Matches(uint32_t p, uint32_t colour) {
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    if (colour == Magenta) return r >= 100 && std::abs(r - b) <= 8 && g <= 40;
+    if (colour == Green) return g >= 100 && r <= 40 && b <= 40;
+    return p == colour;
+}
+int Count(int x1, int y1, int x2, int y2, uint32_t colour) {
+    int n = 0;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x)
+            if (Matches(PlatformGetPixel(x, y), colour)) ++n;
+    return n;
+}
+
+// The rightmost column holding the colour inside the rows, -1 if none.
+int RightmostColumn(int y1, int y2, uint32_t colour) {
+    for (int x = PlatformScreenWidth() - 1; x >= 0; --x)
+        for (int y = y1; y < y2; ++y)
+            if (Matches(PlatformGetPixel(x, y), colour)) return x;
+    return -1;
+}
+
+class StatusDisplay : public ::testing::Test {
+  protected:
+    CharacterInfo SavedCharacter;
+    BossInfo SavedBosses[2];
+
+    void SetUp() override {
+        StartGameIn(ORV_FIXTURES "/hud");
+        ScreenWidth = 640;
+        ScreenHeight = 480;
+        ASSERT_EQ(EnterStageDirectly(1, 0), 0);
+        SavedCharacter = Characters[0];
+        SavedBosses[0] = Bosses[0];
+        SavedBosses[1] = Bosses[1];
+        GameState.Ready = 0;
+        GameState.Paused = 0;
+        GameState.FrameCount = 25;
+        GameState.Lives = 3;
+        GameState.Coins = 12;
+        Player.Hp = 3;
+        Player.Y = 800;
+        Characters[0].ActionMode = 0;
+    }
+    void TearDown() override {
+        Characters[0] = SavedCharacter;
+        Bosses[0] = SavedBosses[0];
+        Bosses[1] = SavedBosses[1];
+        for (CEnemy& e : Enemies) e.Active = 0;
+        GameState = GameStateRecord{};
+        ScreenWidth = 640;
+        ScreenHeight = 480;
+        SetDrawBright(255, 255, 255);
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    }
+    // A black screen, then the status display; while paused the brightness is black first, as
+    // the stage drawing leaves it.
+    void Draw() {
+        SetDrawScreen(DX_SCREEN_BACK);
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        SetDrawBright(255, 255, 255);
+        ClearDrawScreen();
+        if (GameState.Paused) SetDrawBright(0, 0, 0);
+        DrawHud(1);
+    }
+    void AddBoss(int slot, int kind, int hp) {
+        CEnemy& e = Enemies[slot];
+        e.Active = 1;
+        e.Kind = kind;
+        e.Hp = hp;
+    }
+};
+
+TEST_F(StatusDisplay, IconsAndTextsSitWhereTheLayoutPutsThem) {
+    Draw();
+    EXPECT_TRUE(PixelIs(8 + 16, 16, CharCell(20))); // life icon
+    EXPECT_TRUE(PixelIs(90 + 16, 16, ItemCell(2))); // coin, frame 25: image 2
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(PixelIs(220 + 28 * i + 14, 16, CharCell(21))) << "heart " << i;
+    EXPECT_TRUE(PixelIs(220 + 28 * 3 + 14, 16, {0, 0, 0}));
+
+    struct Text {
+        const char* what;
+        int x1, y1, x2, y2;
+    };
+    const Text texts[] = {
+        {"lives", 40, 5, 88, 30},   {"coins", 120, 5, 175, 30},       {"HP label", 180, 5, 218, 30},
+        {"score", 50, 30, 265, 55}, {"high score", 270, 30, 520, 55},
+    };
+    for (const Text& t : texts) {
+        EXPECT_GT(Count(t.x1, t.y1, t.x2, t.y2, Magenta), 10) << t.what;
+        EXPECT_GT(Count(t.x1 + 2, t.y1 + 2, t.x2 + 2, t.y2 + 2, Green), 5) << t.what << " shadow";
+    }
+    // Nothing of the texts of the other control schemes' place.
+    EXPECT_EQ(Count(300, 58, 500, 85, Magenta), 0);
+    // The time ends five pixels from the right edge; its shadow two further right.
+    const int right = RightmostColumn(5, 30, Magenta);
+    EXPECT_GE(right, 640 - 14);
+    EXPECT_LE(right, 640 - 6);
+    EXPECT_GT(RightmostColumn(7, 32, Green), right);
+    // The panel of control scheme 0: the selected gear's empty box pair.
+    EXPECT_EQ(PlatformGetPixel(20, 30), Magenta);
+    EXPECT_EQ(PlatformGetPixel(20, 31), Green);
+    EXPECT_EQ(PlatformGetPixel(20, 64), Magenta);
+    EXPECT_EQ(PlatformGetPixel(20, 65), Green);
+}
+
+TEST_F(StatusDisplay, OtherControlSchemesShowTheScoresOneBelowTheOther) {
+    Characters[0].ActionMode = 1;
+    Draw();
+    EXPECT_GT(Count(300, 30, 520, 55, Magenta), 10);
+    EXPECT_GT(Count(300, 60, 520, 85, Magenta), 10);
+    EXPECT_EQ(Count(50, 30, 290, 55, Magenta), 0);
+}
+
+// The bar's scale starts ten pixels left of its box: at full hit points it ends at W - 109, at
+// half at W - 219, and a boss close to defeat has no bar at all (never a box drawn backwards).
+TEST_F(StatusDisplay, BossGaugeFollowsHitPointsAndNeverRunsBackwards) {
+    GameState.BattleLock = 1;
+    Bosses[0].InitialHP = 30;
+    Bosses[0].GaugeColor = GetColor(0, 200, 255);
+    const uint32_t gauge = 0x00C8FF;
+    struct Case {
+        int hp;
+        int lastColumn; // the bar's last column (its right edge is exclusive); -1 no bar
+    };
+    for (const Case c : {Case{30, 640 - 110}, Case{15, 640 - 220}, Case{2, 640 - 316}, Case{1, -1},
+                         Case{0, -1}, Case{-3, -1}}) {
+        AddBoss(0, 1001, c.hp);
+        Draw();
+        const int bar = Count(640 - 340, 69, 640 - 100, 81, gauge);
+        if (c.lastColumn < 0) {
+            EXPECT_EQ(bar, 0) << "hp " << c.hp;
+        } else {
+            EXPECT_EQ(PlatformGetPixel(640 - 319, 75), gauge) << "hp " << c.hp;
+            EXPECT_EQ(PlatformGetPixel(c.lastColumn, 75), gauge) << "hp " << c.hp;
+            EXPECT_NE(PlatformGetPixel(c.lastColumn + 1, 75), gauge) << "hp " << c.hp;
+            EXPECT_EQ(Count(640 - 340, 69, 640 - 319, 81, gauge), 0) << "hp " << c.hp;
+        }
+        // Label and count beside the outline.
+        EXPECT_GT(Count(640 - 390, 66, 640 - 322, 90, Magenta), 10) << "hp " << c.hp;
+        EXPECT_GT(Count(640 - 105, 65, 640, 90, Magenta), 10) << "hp " << c.hp;
+    }
+}
+
+TEST_F(StatusDisplay, TwoBossesStackTheirGaugesAndOddKindsAreSkipped) {
+    GameState.BattleLock = 1;
+    Bosses[0].InitialHP = 30;
+    Bosses[0].GaugeColor = GetColor(0, 200, 255);
+    Bosses[1].InitialHP = 20;
+    Bosses[1].GaugeColor = GetColor(255, 128, 0);
+    AddBoss(2, 1011, 50); // no boss record: not a boss
+    AddBoss(4, 1001, 30);
+    AddBoss(7, 1002, 20);
+    Characters[0].ActionMode = 1; // gauges 40 pixels lower
+    Draw();
+    EXPECT_EQ(PlatformGetPixel(640 - 200, 40 + 75), 0x00C8FFu);
+    EXPECT_EQ(PlatformGetPixel(640 - 200, 40 + 95), 0xFF8000u);
+    EXPECT_EQ(Count(640 - 330, 40 + 105, 640 - 100, 40 + 130, 0x00C8FF), 0);
+    EXPECT_EQ(Count(640 - 330, 40 + 105, 640 - 100, 40 + 130, 0xFF8000), 0);
+    EXPECT_GT(Count(640 - 390, 40 + 85, 640 - 322, 40 + 108, Magenta), 10); // "Boss2:"
+}
+
+TEST_F(StatusDisplay, RedCoinsShowAtMostFiveHalfSeeThrough) {
+    Stages[1].DisplayRedcoins = 1;
+    GameState.RedCoins = 7;
+    Draw();
+    const Rgb coin = Scaled(ItemCell(24 + 2), 128);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(PixelIs(608 - 32 * i + 16, 41, coin)) << "coin " << i;
+    EXPECT_TRUE(PixelIs(608 - 32 * 5 + 16, 41, {0, 0, 0}));
+    Stages[1].DisplayRedcoins = 0;
+}
+
+TEST_F(StatusDisplay, KeysShowHalfSizeWithTheirCount) {
+    Player.Keys[0] = 0;
+    Player.Keys[1] = 2;
+    Player.Keys[2] = 0;
+    Draw();
+    EXPECT_TRUE(PixelIs(579, 83, ItemCell(71)));
+    EXPECT_TRUE(PixelIs(579, 64, {0, 0, 0}));
+    EXPECT_EQ(PlatformGetPixel(578, 73), Magenta); // box top of row 1
+    EXPECT_GT(Count(589, 74, 625, 92, Magenta), 3);
+    EXPECT_EQ(Count(589, 55, 625, 72, Magenta), 0);
+}
+
+TEST_F(StatusDisplay, ReadyBlinksFifteenFramesOnFifteenOff) {
+    GameState.Ready = 1;
+    for (const int frame : {0, 14, 30}) {
+        GameState.FrameCount = frame;
+        Draw();
+        EXPECT_GT(Count(200, 150, 440, 178, Magenta), 10) << "frame " << frame;
+    }
+    for (const int frame : {15, 29}) {
+        GameState.FrameCount = frame;
+        Draw();
+        EXPECT_EQ(Count(200, 150, 440, 178, Magenta), 0) << "frame " << frame;
+    }
+}
+
+TEST_F(StatusDisplay, BlockCoinBarShrinksWithItsTimer) {
+    GameState.BlockCoinTimer = 600;
+    Draw();
+    // 301 + (640 - 390) * 600 / 1200 = 426.
+    EXPECT_EQ(PlatformGetPixel(425, 460), Yellow);
+    EXPECT_NE(PlatformGetPixel(427, 460), Yellow);
+    EXPECT_EQ(PlatformGetPixel(500, 450), Magenta); // outline top
+    EXPECT_GT(Count(150, 450, 296, 475, Magenta), 10);
+    EXPECT_EQ(RightmostColumn(452, 470, Magenta) < 640 - 88 + 1, true);
+}
+
+TEST_F(StatusDisplay, NarrowScreenMovesOnlyTheWidthBoundParts) {
+    ScreenWidth = 512;
+    ScreenHeight = 352;
+    GameState.BattleLock = 1;
+    Bosses[0].InitialHP = 30;
+    Bosses[0].GaugeColor = GetColor(0, 200, 255);
+    AddBoss(0, 1001, 30);
+    GameState.BlockCoinTimer = 600;
+    Characters[0].ActionMode = 1;
+    Player.Gear[4] = 1;
+    Player.Grenade.Hp = 3;
+    Characters[0].Grenade = 1;
+    Draw();
+    const int right = RightmostColumn(5, 30, Magenta);
+    EXPECT_GE(right, 512 - 14);
+    EXPECT_LE(right, 512 - 6);
+    EXPECT_EQ(PlatformGetPixel(512 - 110, 40 + 75), 0x00C8FFu); // 40 lower in scheme 1
+    EXPECT_EQ(PlatformGetPixel(355, 352 - 20), Yellow);         // 301 + 122 * 600 / 1200 = 362
+    EXPECT_NE(PlatformGetPixel(364, 352 - 20), Yellow);
+    EXPECT_TRUE(PixelIs(24, 16, CharCell(20)));
+    EXPECT_TRUE(PixelIs(515, 64, {0, 0, 0})); // no small grenade icon
+    ScreenWidth = 640;
+    ScreenHeight = 480;
+    Draw();
+    EXPECT_TRUE(PixelIs(515, 64, CharCell(111)));
+}
+
+TEST_F(StatusDisplay, TimeShownFreezesWhileDeadAndTimeUpShows) {
+    Stages[1].TimeMax = 100;
+    GameState.FrameCount = 600;
+    Draw();
+    EXPECT_EQ(TimeShown, 90);
+    Player.Hp = 0;
+    GameState.FrameCount = 1800;
+    Draw();
+    EXPECT_EQ(TimeShown, 90);
+    // Out of time: 0 shown, and "TIME UP!!" over the dead state.
+    Player.Hp = 1;
+    GameState.FrameCount = 6000;
+    Draw();
+    EXPECT_EQ(TimeShown, 0);
+    EXPECT_EQ(Count(200, 200, 440, 226, Magenta), 0);
+    Player.Hp = 0;
+    Player.Y = 1000;
+    GameState.Lives = 2;
+    Draw();
+    EXPECT_GT(Count(200, 200, 440, 226, Magenta), 10);
+    EXPECT_GT(Count(202, 202, 442, 228, Green), 5);
+    // The retry prompts at the bottom.
+    EXPECT_GT(Count(0, 400, 200, 420, Magenta), 10);
+    EXPECT_GT(Count(0, 420, 200, 440, Magenta), 10);
+    EXPECT_GT(Count(0, 440, 200, 460, Magenta), 10);
+}
+
+// Control scheme 0: the normal action's charging bar shows in full while it is selected; choosing
+// item 1 shows its icon, dims that bar and draws item 1's bar over it.
+TEST_F(StatusDisplay, SelectedGearPanelDimsTheBarsNotSelected) {
+    CharacterInfo& ch = Characters[0];
+    ch.AutoCharge[0] = 1;
+    ch.GaugeConsumption[0] = 0;
+    ch.GaugeConsumption[4] = 10;
+    ch.GaugeColor[0] = GetColor(0, 0, 255);
+    ch.GaugeColor[4] = GetColor(255, 128, 0);
+    Player.Gear[1] = 1;
+    Player.Gauge[0] = 100;
+    Player.Gauge[4] = 50;
+    Player.SelectedGear = 0;
+    Draw();
+    EXPECT_TRUE(PixelIs(60, 58, {0, 0, 255}));
+    EXPECT_TRUE(PixelIs(120, 58, {0, 0, 255}));
+    EXPECT_TRUE(PixelIs(23, 48, {0, 0, 0})); // empty box
+
+    Player.SelectedGear = 1;
+    Draw();
+    EXPECT_TRUE(PixelIs(23, 48, CharCell(120))); // item 1's icon: ImgPattern 1 + 119
+    EXPECT_TRUE(PixelIs(60, 58, {255, 128, 0}));
+    EXPECT_TRUE(PixelIs(120, 58, Scaled({0, 0, 255}, 64)));
+
+    // No gauge left: the icon itself is dimmed.
+    Player.Gauge[4] = 0;
+    Draw();
+    EXPECT_TRUE(PixelIs(23, 48, Scaled(CharCell(120), 64)));
+}
+
+TEST_F(StatusDisplay, AllGearPanelDimsAnItemWithoutGauge) {
+    Characters[0].ActionMode = 1;
+    Player.Gear[1] = 1;
+    Player.Gear[2] = 1;
+    Player.Gauge[4] = 100;
+    Player.Gauge[5] = 0;
+    Draw();
+    EXPECT_TRUE(PixelIs(7 + 16, 72 + 16, CharCell(120)));
+    EXPECT_TRUE(PixelIs(152 + 16, 34 + 16, Scaled(CharCell(121), 64)));
+    EXPECT_TRUE(PixelIs(152 + 16, 72 + 16, {0, 0, 0})); // item 3 not owned
+}
+
+// While paused the status display's own texts are drawn black; the pause screen and its inventory
+// show at full brightness.
+TEST_F(StatusDisplay, PauseShowsTheInventoryOverABlackStatusDisplay) {
+    GameState.Paused = 1;
+    Player.Gear[1] = 1;
+    Player.Gear[4] = 1;
+    Player.Grenade.Hp = 3;
+    Player.OptionCount = 2;
+    Player.Keys[2] = 1;
+    Player.SelectedGear = 0;
+    Draw();
+    EXPECT_TRUE(PixelIs(24, 16, {0, 0, 0}));
+    EXPECT_EQ(Count(40, 5, 88, 30, Magenta), 0);
+    EXPECT_EQ(Count(40, 5, 88, 32, Green), 0);
+    EXPECT_EQ(PlatformGetPixel(20, 30), 0u); // the unselected panel's box stays black
+
+    EXPECT_TRUE(PixelIs(7 + 16, 110 + 16, CharCell(120)));   // item 1
+    EXPECT_TRUE(PixelIs(83 + 16, 110 + 16, CharCell(111)));  // grenade
+    EXPECT_TRUE(PixelIs(159 + 16, 186 + 16, CharCell(113))); // option companions
+    EXPECT_TRUE(PixelIs(235 + 16, 186 + 16, ItemCell(72)));  // key of colour 2
+    EXPECT_TRUE(PixelIs(7 + 16, 148 + 16, {0, 0, 0}));       // item 2 not owned
+    EXPECT_EQ(PlatformGetPixel(20, 108), Magenta);
+    EXPECT_GT(Count(116, 109, 150, 130, Magenta), 3); // grenade count
+    EXPECT_GT(Count(192, 185, 225, 205, Magenta), 3); // companion count
+    EXPECT_GT(Count(268, 185, 300, 205, Magenta), 3); // key count
+
+    EXPECT_GT(Count(260, 240, 380, 265, Magenta), 10); // "PAUSE"
+    EXPECT_GT(Count(20, 340, 200, 365, Magenta), 10);  // stage title
+    EXPECT_GT(Count(0, 380, 200, 400, Magenta), 10);   // [S]
+    EXPECT_GT(Count(0, 420, 200, 440, Magenta), 10);   // [T]
+    EXPECT_GT(Count(0, 440, 200, 460, Magenta), 10);   // [Esc]
+
+    Player.SelectedGear = 1;
+    Player.Gauge[4] = 100;
+    Draw();
+    EXPECT_TRUE(PixelIs(23, 48, CharCell(120)));
+}
+
+} // namespace
