@@ -23,8 +23,8 @@ constexpr int BrickY = BrickRow * 32;
 class Blocks : public ::testing::Test {
   protected:
     void SetUp() override {
-        SetUpWorldMap({"..........", "..........", "..........", "..........", "..........",
-                       "...#......", "..........", "..........", "##########"});
+        SetUpWorldMap({"..........", "..........", "..........", "..........", "..........", "...#......",
+                       "..........", "..........", "##########"});
         SetCharacterDefaults();
         GameState = GameStateRecord{};
         GameState.StageNo = WorldTestStage;
@@ -84,8 +84,8 @@ TEST_F(Blocks, ABumpLiftsTheBrickFromItsFifthFrameAndEndsAfterTen) {
     ASSERT_EQ(MapObjects[0].Kind, ObjBrickBump);
     EXPECT_EQ(MapObjects[0].State, 0);
     PutPlayerAway();
-    const double expect[] = {BrickY, BrickY, BrickY, BrickY - 10, BrickY - 8, BrickY - 6,
-                             BrickY - 4, BrickY - 2, BrickY};
+    const double expect[] = {BrickY,     BrickY,     BrickY,     BrickY - 10, BrickY - 8,
+                             BrickY - 6, BrickY - 4, BrickY - 2, BrickY};
     // Frames 1..4 at rest; 5..10 raised by 20 - 2t.
     EXPECT_EQ(BrickDrawnY(), BrickY);
     for (int t = 2; t <= 10; ++t) {
@@ -174,9 +174,9 @@ TEST_F(Blocks, ABumpKnocksOffAnEnemyStunsAReviverAndSparesABoss) {
         int score;
     };
     const Case cases[] = {
-        {1, 0, -1, 100},   // knocked off
-        {11, 0, 77, 100},  // a reviver is stunned at its age
-        {1001, 1, 0, 0},   // a boss stands
+        {1, 0, -1, 100},  // knocked off
+        {11, 0, 77, 100}, // a reviver is stunned at its age
+        {1001, 1, 0, 0},  // a boss stands
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

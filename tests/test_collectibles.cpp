@@ -25,9 +25,8 @@ namespace {
 class Collectibles : public ::testing::Test {
   protected:
     void SetUp() override {
-        SetUpWorldMap({"..........", "..........", "..........", "..........", "..........",
-                       "..........", "..........", "..........", "..........", "..........",
-                       "##########"});
+        SetUpWorldMap({"..........", "..........", "..........", "..........", "..........", "..........",
+                       "..........", "..........", "..........", "..........", "##########"});
         SetCharacterDefaults();
         GameState = GameStateRecord{};
         GameState.Scene = SceneStage;
@@ -235,7 +234,7 @@ TEST_F(Collectibles, ThePSwitchNeedsAFallFasterThanTwoPixels) {
 }
 
 TEST_F(Collectibles, DuringTheSwapCoinsAreBricksAndBricksAreCoinsUntilTheTimerEnds) {
-    Player.X = 0; // out of reach of both cells
+    Player.X = 0;             // out of reach of both cells
     SetCell(5, 3, CellItem);  // a coin
     SetCell(5, 6, CellSolid); // a brick
     GameState.BlockCoinTimer = 2;
@@ -328,7 +327,7 @@ struct RefillCase {
 TEST_F(Collectibles, TheRefillFollowsTheControlScheme) {
     const RefillCase cases[] = {
         {0, 0, 1, 0, {50, 0, 0, 0, 0, 0, 0}},
-        {0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0}},        // option 0 with an empty gauge: nothing
+        {0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0}},          // option 0 with an empty gauge: nothing
         {0, 0, 0, 80, {100, 80, 80, 80, 80, 80, 80}}, // capped at 100
         {0, 2, 1, 10, {10, 10, 10, 10, 10, 60, 10}},
         {1, 0, 2, 10, {10, 40, 40, 40, 40, 40, 40}}, // slot 0 marked 2 keeps its gauge

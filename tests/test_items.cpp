@@ -24,8 +24,8 @@ constexpr int BlockY = BlockRow * 32;
 class Items : public ::testing::Test {
   protected:
     void SetUp() override {
-        SetUpWorldMap({"..........", "..........", "..........", "..........", "..........",
-                       "...#......", "..........", "........#.", "##########"});
+        SetUpWorldMap({"..........", "..........", "..........", "..........", "..........", "...#......",
+                       "..........", "........#.", "##########"});
         SetCharacterDefaults();
         GameState = GameStateRecord{};
         GameState.StageNo = WorldTestStage;
@@ -127,8 +127,11 @@ TEST_F(Items, RisingItemsApplyTheirEffects) {
         int kind;
         const char* name;
     };
-    const Case cases[] = {{ObjGrenade3, "grenades"}, {ObjClock, "clock"}, {ObjStompItem, "stomp"},
-                          {ObjPermanentItem2, "permanent 2"}, {ObjCharItem5, "character 5"}};
+    const Case cases[] = {{ObjGrenade3, "grenades"},
+                          {ObjClock, "clock"},
+                          {ObjStompItem, "stomp"},
+                          {ObjPermanentItem2, "permanent 2"},
+                          {ObjCharItem5, "character 5"}};
     for (const Case& c : cases) {
         CMovableObject& o = ItemOnGround(c.kind, 5);
         TouchItem(o);

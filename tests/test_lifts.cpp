@@ -21,9 +21,8 @@ namespace {
 class Lifts : public ::testing::Test {
   protected:
     void SetUp() override {
-        SetUpWorldMap({"........#.", "........#.", "........#.", "........#.", "........#.",
-                       "........#.", "........#.", "........#.", "........#.", "........#.",
-                       "##########"});
+        SetUpWorldMap({"........#.", "........#.", "........#.", "........#.", "........#.", "........#.",
+                       "........#.", "........#.", "........#.", "........#.", "##########"});
         GameState = GameStateRecord{};
         GameState.StageNo = WorldTestStage;
         GameState.FrameCount = 300;
@@ -222,8 +221,8 @@ TEST_F(Lifts, TheSpringLaunchesByWhenJumpIsPressed) {
         int press;
         int height;
     };
-    const Case cases[] = {{0, SpringJumpHeight},     {3, SpringJumpHeight},     {4, SpringHighJumpHeight},
-                          {10, SpringHighJumpHeight}, {11, SpringJumpHeight},    {-1, SpringAutoHeight}};
+    const Case cases[] = {{0, SpringJumpHeight},      {3, SpringJumpHeight},  {4, SpringHighJumpHeight},
+                          {10, SpringHighJumpHeight}, {11, SpringJumpHeight}, {-1, SpringAutoHeight}};
     for (const Case& c : cases) EXPECT_EQ(SpringLaunch(c.press), c.height) << "press " << c.press;
 }
 

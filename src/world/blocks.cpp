@@ -36,8 +36,9 @@ void CreateBumpObject(int32_t row, int32_t col, int32_t state) {
 }
 
 bool IsHopperItem(int32_t kind) {
-    return kind == ObjStar || kind == ObjHeartMushroom || kind == ObjBigHeart || kind == ObjHiddenHeartMushroom ||
-           kind == ObjHidden1Up || kind == Obj1Up || kind == ObjPoisonMushroom;
+    return kind == ObjStar || kind == ObjHeartMushroom || kind == ObjBigHeart ||
+           kind == ObjHiddenHeartMushroom || kind == ObjHidden1Up || kind == Obj1Up ||
+           kind == ObjPoisonMushroom;
 }
 
 void EndBump(CMovableObject& o) {
@@ -50,7 +51,8 @@ void EndBump(CMovableObject& o) {
 
 int32_t PlayerBreaksBricks() {
     const CharacterInfo& c = PlayerCharacter();
-    return ((Player.HasPermanentItem1 && c.PermanentItem1 == 1) || (Player.HasPermanentItem2 && c.PermanentItem2 == 1))
+    return ((Player.HasPermanentItem1 && c.PermanentItem1 == 1) ||
+            (Player.HasPermanentItem2 && c.PermanentItem2 == 1))
                ? 1
                : 0;
 }

@@ -77,7 +77,8 @@ void GoalStep(int32_t row, int32_t col, int32_t& pending, bool takeable, int32_t
             pending = GameState.FrameCount;
             GameState.Score += 500;
             const StageInfo& stage = CurrentStageInfo();
-            if (stage.TimeMax != 0) GameState.Score += stage.TimeMax + GameState.ExtraTime - GameState.FrameCount / 60;
+            if (stage.TimeMax != 0)
+                GameState.Score += stage.TimeMax + GameState.ExtraTime - GameState.FrameCount / 60;
             MarkTaken(row, col);
             StopStageMusic();
             RestartSe(SeStar);
@@ -85,7 +86,8 @@ void GoalStep(int32_t row, int32_t col, int32_t& pending, bool takeable, int32_t
         QueueItem(row, col, image);
     }
     // Death or a fall out of the stage while the goal waits cancels it.
-    if (Player.Hp <= 0 || Player.Y >= static_cast<double>(CurrentStageInfo().MapsetYNum) * ScreenPixels) pending = 0;
+    if (Player.Hp <= 0 || Player.Y >= static_cast<double>(CurrentStageInfo().MapsetYNum) * ScreenPixels)
+        pending = 0;
     if (pending != 0 && GameState.FrameCount - pending >= GoalDelayFrames) {
         int track;
         if (GameState.StageNo == GameConfig.StageNum) {
@@ -145,7 +147,8 @@ void RedCoinCell(int32_t row, int32_t col) {
 
 void BlueCoinCell(int32_t row, int32_t col) {
     CoinFromBrick(row, col);
-    SimplePickUp(row, col, 60 + GameState.FrameCount % 40 / 10, DrawItem, 25, SeBluecoin, [] { GameState.Coins += 5; });
+    SimplePickUp(row, col, 60 + GameState.FrameCount % 40 / 10, DrawItem, 25, SeBluecoin,
+                 [] { GameState.Coins += 5; });
 }
 
 void HeartCell(int32_t row, int32_t col) {

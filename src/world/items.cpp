@@ -78,8 +78,7 @@ struct Pickup {
     SeId Sound;
 };
 
-template <typename Effect>
-void RisingItem(int32_t slot, const Pickup& p, Effect effect) {
+template <typename Effect> void RisingItem(int32_t slot, const Pickup& p, Effect effect) {
     CMovableObject* op = ObjectAt(slot);
     if (!op) return;
     CMovableObject& o = *op;
@@ -144,8 +143,7 @@ bool MoveWalker(CMovableObject& o, const Walker& w) {
     return true;
 }
 
-template <typename Effect>
-void WalkingItem(int32_t slot, const Walker& w, Effect effect) {
+template <typename Effect> void WalkingItem(int32_t slot, const Walker& w, Effect effect) {
     CMovableObject* op = ObjectAt(slot);
     if (!op) return;
     CMovableObject& o = *op;
@@ -257,7 +255,8 @@ void Gear3Item(int32_t slot) {
 }
 
 void AfterImageJumpItem(int32_t slot) {
-    RisingItem(slot, {DrawChar, 110, false, 100, SeGetitem}, [] { Player.Gear[GearZanzou] = GearJustObtained; });
+    RisingItem(slot, {DrawChar, 110, false, 100, SeGetitem},
+               [] { Player.Gear[GearZanzou] = GearJustObtained; });
 }
 
 void GrenadeItem(int32_t slot) {
@@ -275,7 +274,8 @@ void GrenadePackItem(int32_t slot) {
 }
 
 void CharChangeItem(int32_t slot, int32_t character) {
-    RisingItem(slot, {DrawItem, 40 + character, false, 100, SeGetitem}, [character] { ChangeCharacter(character); });
+    RisingItem(slot, {DrawItem, 40 + character, false, 100, SeGetitem},
+               [character] { ChangeCharacter(character); });
 }
 
 void ClockItem(int32_t slot) {
@@ -292,7 +292,8 @@ void StompItem(int32_t slot) {
 
 void Permanent1Item(int32_t slot) {
     const int32_t kind = PlayerCharacter().PermanentItem1;
-    RisingItem(slot, {DrawItem, kind == 2 ? 34 : 33, kind == 0, 100, SeGetitem}, [] { Player.HasPermanentItem1 = 1; });
+    RisingItem(slot, {DrawItem, kind == 2 ? 34 : 33, kind == 0, 100, SeGetitem},
+               [] { Player.HasPermanentItem1 = 1; });
 }
 
 void Permanent2Item(int32_t slot) {

@@ -73,7 +73,8 @@ RECT UnderStrip(const RECT& on) {
 // again when the cell comes back into the scan window.
 void RemoveWhenFar(CMovableObject& o) {
     int32_t sx = 0, sy = 0;
-    if (!WorldToScreen(o.HomeCol * CellSize, o.HomeRow * CellSize, &sx, &sy) && !WorldToScreen(o.X, o.Y, &sx, &sy))
+    if (!WorldToScreen(o.HomeCol * CellSize, o.HomeRow * CellSize, &sx, &sy) &&
+        !WorldToScreen(o.X, o.Y, &sx, &sy))
         o.Active = ObjectFree;
 }
 
