@@ -2,6 +2,7 @@
 // life, the checkpoint, the P-switch swap, the companions and the goal's scene change.
 #include <gtest/gtest.h>
 
+#include "game_harness.h"
 #include "world_fixture.h"
 
 #include "player/actions.h"
@@ -10,6 +11,7 @@
 #include "shell/char_file.h"
 #include "shell/config_file.h"
 #include "shell/game_state.h"
+#include "shell/runner_support.h"
 #include "shell/stage_driver.h"
 #include "shell/stage_file.h"
 #include "world/actors.h"
@@ -346,6 +348,30 @@ TEST_F(Collectibles, TheRefillFollowsTheControlScheme) {
             EXPECT_EQ(Player.Gauge[i], c.expect[i]) << "scheme " << c.actionMode << " slot " << i;
     }
     SetCharacterDefaults();
+}
+
+// The sample game's stage 1: its checkpoint flag at (25, 70), walked into, becomes the place the
+// stage starts again, and the flag stays taken.
+TEST(CheckpointRestart, TheStageStartsAgainAtTheFlagTaken) {
+    StartGameIn(ORV_GAME_DIR);
+    ASSERT_EQ(EnterStageDirectly(1, 0), 0);
+    RunFrames(80); // past the READY countdown
+    ASSERT_EQ(GameState.Scene, SceneStage);
+    Player.X = 70 * 32 - 120; // short of the flag, until the camera and the scan have come along
+    Player.Y = 25 * 32;
+    RunFrames(60);
+    ASSERT_EQ(GetCell(25, 70), CellItem);
+    Player.X = 70 * 32 - 8;
+    Player.Y = 25 * 32;
+    Player.VY = 0;
+    RunFrames(1);
+    EXPECT_EQ(GameState.CheckpointReached, 1);
+    EXPECT_EQ(GameState.RestartX, 70 * 32);
+    EXPECT_EQ(GameState.RestartY, 26 * 32);
+    StartStage();
+    EXPECT_EQ(Player.X, 70 * 32);
+    EXPECT_EQ(Player.Y, 26 * 32);
+    EXPECT_EQ(GetCell(25, 70), CellSpent);
 }
 
 } // namespace
