@@ -16,6 +16,8 @@
 #include "shell/stage_driver.h"
 #include "shell/stage_file.h"
 #include "world/actors.h"
+#include "world/draw_list.h"
+#include "world/map_objects.h"
 
 #include <cstdlib>
 #include <functional>
@@ -154,6 +156,55 @@ TEST_F(PlayerDraw, BlinksFiveFramesOfTenAfterAHitButNotUnderTheStar) {
     Player.StarTime = 0;
     Draw(6);
     EXPECT_FALSE(Black(PX + 4, PY + 4));
+}
+
+struct Rgb {
+    int R, G, B;
+};
+
+Rgb RawAt(int x, int y) {
+    const uint32_t p = PlatformGetPixel(x, y);
+    return {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
+}
+
+bool Near(int a, int b) {
+    return std::abs(a - b) <= 6;
+}
+
+// Cell 0's top-left quadrant is (8, 40, 40): the star's second colour (255, 127, 127) halves its
+// green and blue; the shots drawn after the player are back at the stage's brightness.
+TEST_F(PlayerDraw, StarTintsThePlayerButNotItsShots) {
+    Characters[0].ImgGroup[0] = 1;
+    Player.StarActive = 1;
+    Player.StarTime = 0; // long ago: no sparkle
+    GameState.FrameCount = 48 * 30 + 8;
+    CPlayer::CFireball& s = Player.Shots[0];
+    s.Active = 1;
+    s.Hp = ProjectileBullet;
+    s.X = 400;
+    s.Y = 40;
+    Draw(6);
+    const Rgb p = RawAt(PX + 4, PY + 4);
+    EXPECT_TRUE(Near(p.R, 8) && Near(p.G, 20) && Near(p.B, 20)) << p.R << "," << p.G << "," << p.B;
+    EXPECT_TRUE(Shows(404, 44, 45)); // b + 4 + (frame mod 12) / 6
+}
+
+TEST_F(PlayerDraw, DarkStageLeavesThePlayerBrightAndRestoresTheDarkness) {
+    CMovableObject& dark = MapObjects[0];
+    dark.Active = 1;
+    dark.Kind = ObjFlicker;
+    dark.WorkD[0] = 0.5;
+    GameState.Darkness = 1;
+    ClearDrawScreen();
+    ApplyDarknessBrightness();
+    Player.DrawLayer(6);
+    EXPECT_TRUE(Shows(PX + 4, PY + 4, 0));
+    // What is drawn next is dark again.
+    DrawGraph(300, 300, SheetImages.Char[0][0], 1);
+    const Rgb after = RawAt(304, 304);
+    EXPECT_TRUE(Near(after.G, 20)) << after.G;
+    GameState.Darkness = 0;
+    SetDrawBright(255, 255, 255);
 }
 
 TEST_F(PlayerDraw, DeadPlayerIsDrawnOnTopInLayerNineByItsCause) {
