@@ -152,6 +152,7 @@ TEST_F(MainLoopTest, QuitRequestEndsTheLoop) {
 
 TEST_F(MainLoopTest, FpsFigureReadsZeroUntilTheFirstCycleThenAboutFiftyNine) {
     Options.DisplayFps = 1;
+    ResetFpsDisplay();
     RunFrames(49);
     EXPECT_DOUBLE_EQ(FpsFigureShown(), 0.0);
     RunFrames(1);

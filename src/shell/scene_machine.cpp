@@ -108,6 +108,12 @@ void DrawScene() {
 
 double FpsFigureShown() { return FpsFigure; }
 
+void ResetFpsDisplay() {
+    FpsCall = 0;
+    FpsStart = 0;
+    FpsFigure = 0.0;
+}
+
 void DrawFps() {
     if (FpsCall == 0) FpsStart = GetNowCount();
     if (FpsCall == 49) {

@@ -21,5 +21,7 @@ ScreenSwitchCalls DefaultScreenSwitchCalls();
 void SwitchScreenMode();
 // The figure the FPS display shows (0.0 until its first 50-frame cycle ended).
 double FpsFigureShown();
+// Starts the FPS measurement over (0.0 shown until the next cycle ends).
+void ResetFpsDisplay();
 // Reads the current stage's file and its characters' files, as a stage entry does.
 void LoadStageAndCharFiles(int stageNo);
