@@ -2,6 +2,7 @@
 // the probes, midair jumps and the float, and the speed bounds that keep absurd characters out
 // of walls.
 #include "player/player.h"
+#include "player_fixture.h"
 #include "shell/char_file.h"
 #include "shell/game_state.h"
 #include "shell/keys.h"
@@ -19,47 +20,6 @@
 
 namespace {
 
-bool WasDown[256];
-
-void LoadCharacter(const char* file) {
-    SetCharacterDefaults();
-    std::string path = std::string(ORV_FIXTURES) + "/player/" + file;
-    ASSERT_EQ(ReadCharFile(path.c_str(), 0, 1), 0);
-}
-
-// The player as a stage start leaves it, standing with its feet at `bottom`.
-void PlacePlayer(double x, int bottom, int airborne = 0) {
-    Player.CharIndex = 0;
-    Player.SetHitRect(8, 24, 2, 32);
-    Player.X = x;
-    Player.Y = bottom - 32;
-    Player.Facing = 1;
-    Player.Airborne = airborne;
-    Player.Control = 1;
-    Player.Hp = 3;
-    Player.Gear[0] = 1;
-    Player.Gauge[0] = 100;
-    GameState.FrameCount = 200; // past the stage's opening frames
-    for (bool& d : WasDown) d = false;
-    ResetKeyStates();
-}
-
-// One stage frame of the player with exactly these keys down (pressed on their first frame).
-void Frame(std::initializer_list<int> down = {}) {
-    bool now[256] = {};
-    for (int k : down) now[k] = true;
-    for (int k = 0; k < 256; ++k) {
-        KeyStates[k] = now[k] ? (WasDown[k] ? KeyHeld : KeyPressed) : KeyUp;
-        WasDown[k] = now[k];
-    }
-    Player.Update();
-    GameState.FrameCount++;
-}
-
-void Frames(int n, std::initializer_list<int> down = {}) {
-    for (int i = 0; i < n; ++i) Frame(down);
-}
-
 // A stage of one screen with a floor along row 20 (top at y 640).
 void FlatStage() {
     SetUpWorldMap({
@@ -72,7 +32,7 @@ void FlatStage() {
 class PlayerMoves : public ::testing::Test {
   protected:
     void SetUp() override {
-        LoadCharacter("char_runner.txt");
+        LoadFixtureCharacter("char_runner.txt");
         FlatStage();
     }
 };
@@ -81,15 +41,15 @@ class PlayerMoves : public ::testing::Test {
 // until it reaches W = 20: frame 1 gives 0, frames 2..6 the minimum move of half a pixel, frames
 // 7..20 0.6..1.9 (sum 17.5), frame 21 the full 2.0: 0 + 2.5 + 17.5 + 2 = 22 pixels.
 TEST_F(PlayerMoves, WalkBuildsUpToWalkingSpeedInWalkMaxTimeFrames) {
-    PlacePlayer(100, 640);
-    Frames(11, {KeyArrowRight});
+    PlaceFixturePlayer(100, 640);
+    PlayerFrames(11, {KeyArrowRight});
     EXPECT_NEAR(Player.VX, 1.0, 1e-9); // counter 10 on the 11th frame
-    Frames(10, {KeyArrowRight});
+    PlayerFrames(10, {KeyArrowRight});
     EXPECT_DOUBLE_EQ(Player.VX, 2.0);
     EXPECT_EQ(Player.RunCounter, 20);
     EXPECT_NEAR(Player.X, 122.0, 1e-9);
     EXPECT_EQ(Player.MotionState, MotionWalk);
-    Frames(5, {KeyArrowRight});
+    PlayerFrames(5, {KeyArrowRight});
     EXPECT_DOUBLE_EQ(Player.VX, 2.0);
     EXPECT_EQ(Player.RunCounter, 20);
 }
@@ -98,11 +58,11 @@ TEST_F(PlayerMoves, WalkBuildsUpToWalkingSpeedInWalkMaxTimeFrames) {
 // the run ramp Vr / R x counter (also 0.1 a step) to 60, and Vr = 6 from frame 61:
 // 0 + 2.5 (frames 2..6) + 175.5 (frames 7..60: 0.6..5.9) + 6 = 184 pixels.
 TEST_F(PlayerMoves, RunBuildsUpToRunningSpeedInRunMaxTimeFrames) {
-    PlacePlayer(100, 640);
-    Frames(31, {KeyArrowRight, KeyX});
+    PlaceFixturePlayer(100, 640);
+    PlayerFrames(31, {KeyArrowRight, KeyX});
     EXPECT_NEAR(Player.VX, 3.0, 1e-9); // counter 30
     EXPECT_EQ(Player.MotionState, MotionRun);
-    Frames(30, {KeyArrowRight, KeyX});
+    PlayerFrames(30, {KeyArrowRight, KeyX});
     EXPECT_DOUBLE_EQ(Player.VX, 6.0);
     EXPECT_EQ(Player.RunCounter, 60);
     EXPECT_NEAR(Player.X, 284.0, 1e-9);
@@ -118,11 +78,11 @@ TEST_F(PlayerMoves, BrakeLowersTheCounterByFrictionPerFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.friction);
         FlatStage();
-        PlacePlayer(100, 640);
+        PlaceFixturePlayer(100, 640);
         Characters[0].Friction = c.friction;
         Player.RunCounter = 60;
         Player.MotionState = MotionRun;
-        Frames(10);
+        PlayerFrames(10);
         EXPECT_EQ(Player.MotionState, MotionBrake);
         EXPECT_EQ(Player.RunCounter, c.afterTen);
     }
@@ -130,11 +90,11 @@ TEST_F(PlayerMoves, BrakeLowersTheCounterByFrictionPerFrame) {
 
 // Turning against a run skids: the picture is the skid and the counter runs down by friction.
 TEST_F(PlayerMoves, TurningAgainstARunSkids) {
-    PlacePlayer(300, 640);
+    PlaceFixturePlayer(300, 640);
     Player.RunCounter = 60;
     Player.Facing = 1;
     Player.MotionState = MotionRun;
-    Frame({KeyArrowLeft}); // a walk against the run: Vw / 50 x counter
+    PlayerFrame({KeyArrowLeft}); // a walk against the run: Vw / 50 x counter
     EXPECT_EQ(Player.Facing, 0);
     EXPECT_EQ(Player.MotionState, MotionSkid);
     EXPECT_NEAR(Player.VX, 2.0 / 50 * 60, 1e-9);
@@ -155,25 +115,25 @@ TEST_F(PlayerMoves, JumpHeightAndArcPeakFollowSpeed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);
         FlatStage();
-        PlacePlayer(40, 640);
+        PlaceFixturePlayer(40, 640);
         if (c.running) {
-            Frames(61, {KeyArrowRight, KeyX});
+            PlayerFrames(61, {KeyArrowRight, KeyX});
             ASSERT_DOUBLE_EQ(Player.VX, 6.0);
         }
         const double startY = Player.Y;
         if (c.running)
-            Frame({KeyArrowRight, KeyX, KeyZ});
+            PlayerFrame({KeyArrowRight, KeyX, KeyZ});
         else
-            Frame({KeyZ});
+            PlayerFrame({KeyZ});
         EXPECT_EQ(Player.JumpHeight, c.height);
         EXPECT_EQ(Player.Airborne, 1);
         int rising = 1;
         double top = Player.Y;
         for (int i = 0; i < 80; ++i) {
             if (c.running)
-                Frame({KeyArrowRight, KeyX, KeyZ});
+                PlayerFrame({KeyArrowRight, KeyX, KeyZ});
             else
-                Frame({KeyZ});
+                PlayerFrame({KeyZ});
             if (Player.Y < top) {
                 top = Player.Y;
                 rising++;
@@ -187,19 +147,19 @@ TEST_F(PlayerMoves, JumpHeightAndArcPeakFollowSpeed) {
 }
 
 TEST_F(PlayerMoves, NoGroundJumpWithoutBasicJumpingHeight) {
-    PlacePlayer(100, 640);
+    PlaceFixturePlayer(100, 640);
     Characters[0].BasicJumpingHeight = 0;
-    Frame({KeyZ});
+    PlayerFrame({KeyZ});
     EXPECT_EQ(Player.Airborne, 0);
     EXPECT_EQ(Player.JumpHeight, 0);
 }
 
 // Landing from a fast arc clamps the counter: facing right to -10..50.
 TEST_F(PlayerMoves, LandingClampsTheRunCounter) {
-    PlacePlayer(100, 630, 1);
+    PlaceFixturePlayer(100, 630, 1);
     Player.RunCounter = 80;
     Player.JumpTime = 30;
-    for (int i = 0; i < 5 && Player.Airborne != 0; ++i) Frame();
+    for (int i = 0; i < 5 && Player.Airborne != 0; ++i) PlayerFrame();
     EXPECT_EQ(Player.Airborne, 0);
     EXPECT_EQ(Player.RunCounter, 50);
 }
@@ -208,7 +168,7 @@ TEST_F(PlayerMoves, LandingClampsTheRunCounter) {
 TEST(PlayerSlopes, WalkingUpASlopeStepsOntoTheBlockUnlessAGuardSitsOnIt) {
     for (bool guard : {false, true}) {
         SCOPED_TRACE(guard);
-        LoadCharacter("char_runner.txt");
+        LoadFixtureCharacter("char_runner.txt");
         SetUpWorldMap({
             "",
             "",
@@ -223,8 +183,8 @@ TEST(PlayerSlopes, WalkingUpASlopeStepsOntoTheBlockUnlessAGuardSitsOnIt) {
             "....../######",
             "##############################",
         });
-        PlacePlayer(100, 352);
-        Frames(130, {KeyArrowRight});
+        PlaceFixturePlayer(100, 352);
+        PlayerFrames(130, {KeyArrowRight});
         if (!guard) {
             EXPECT_EQ(Player.HitRect().bottom, 320);
             EXPECT_GT(Player.X, 300);
@@ -237,7 +197,7 @@ TEST(PlayerSlopes, WalkingUpASlopeStepsOntoTheBlockUnlessAGuardSitsOnIt) {
 
 // Blocks (10, 0..4) with a falling slope at (10, 5) down to the floor row 11.
 TEST(PlayerSlopes, WalkingDownASlopeFollowsItsSurface) {
-    LoadCharacter("char_runner.txt");
+    LoadFixtureCharacter("char_runner.txt");
     SetUpWorldMap({
         "",
         "",
@@ -252,10 +212,10 @@ TEST(PlayerSlopes, WalkingDownASlopeFollowsItsSurface) {
         "#####\\",
         "##############################",
     });
-    PlacePlayer(60, 320);
+    PlaceFixturePlayer(60, 320);
     int highest = 0;
     for (int i = 0; i < 150; ++i) {
-        Frame({KeyArrowRight});
+        PlayerFrame({KeyArrowRight});
         highest = Player.Airborne > highest ? Player.Airborne : highest;
     }
     EXPECT_EQ(Player.HitRect().bottom, 352);
@@ -289,9 +249,9 @@ TEST_F(PlayerMoves, OneWayPlatformIsPassedFromBelowAndLandedOn) {
         "",
         "##############################",
     });
-    PlacePlayer(150, 640);
-    Frame({KeyZ});
-    Frames(60);
+    PlaceFixturePlayer(150, 640);
+    PlayerFrame({KeyZ});
+    PlayerFrames(60);
     EXPECT_EQ(Player.Airborne, 0);
     EXPECT_EQ(Player.HitRect().bottom, 576);
 }
@@ -304,13 +264,13 @@ TEST_F(PlayerMoves, MidairJumpsFollowTheCharacterLimit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limit);
         FlatStage();
-        PlacePlayer(150, 640);
+        PlaceFixturePlayer(150, 640);
         Characters[0].MidairJump = c.limit;
-        Frame({KeyZ});
-        Frames(3);
+        PlayerFrame({KeyZ});
+        PlayerFrames(3);
         for (int i = 0; i < 3; ++i) {
-            Frame({KeyZ});
-            Frame();
+            PlayerFrame({KeyZ});
+            PlayerFrame();
         }
         EXPECT_EQ(Player.MidairJumps, c.expectedJumps);
         if (c.expectedJumps > 0) {
@@ -323,17 +283,17 @@ TEST_F(PlayerMoves, MidairJumpsFollowTheCharacterLimit) {
 // while a key is held, once per stay in the air.
 TEST_F(PlayerMoves, FloatSinksOnePixelAFrameWhileHeld) {
     Characters[0].Float = 1;
-    PlacePlayer(150, 640);
-    Frame({KeyZ});
-    Frames(10);
-    Frame({KeyZ});
+    PlaceFixturePlayer(150, 640);
+    PlayerFrame({KeyZ});
+    PlayerFrames(10);
+    PlayerFrame({KeyZ});
     ASSERT_EQ(Player.SlotState[3], 1);
     const double y = Player.Y;
-    Frames(10, {KeyZ});
+    PlayerFrames(10, {KeyZ});
     EXPECT_NEAR(Player.Y - y, 10.0, 1e-9);
-    Frame();
+    PlayerFrame();
     EXPECT_EQ(Player.SlotState[3], 0);
-    Frame({KeyZ});
+    PlayerFrame({KeyZ});
     EXPECT_EQ(Player.SlotState[3], 0); // one float per stay in the air
 }
 
@@ -341,12 +301,12 @@ TEST_F(PlayerMoves, FloatSinksOnePixelAFrameWhileHeld) {
 // speed: counter 20 gives 2.0, so 2.4; braking then leaves the counter alone while it lasts.
 TEST_F(PlayerMoves, IceStartsASlide) {
     for (int c = 0; c < 30; ++c) MapCodes[0][0][20][c] = 20;
-    PlacePlayer(100, 640);
-    Frames(21, {KeyArrowRight, KeyX});
+    PlaceFixturePlayer(100, 640);
+    PlayerFrames(21, {KeyArrowRight, KeyX});
     EXPECT_NEAR(Player.VX, 2.4, 1e-9);
     EXPECT_EQ(Player.SlideTimer, 20);
     const int counter = Player.RunCounter;
-    Frames(5);
+    PlayerFrames(5);
     EXPECT_EQ(Player.RunCounter, counter);
     EXPECT_EQ(Player.SlideTimer, 15);
     for (int c = 0; c < 30; ++c) MapCodes[0][0][20][c] = 0;
@@ -368,12 +328,12 @@ TEST_F(PlayerMoves, ConveyorKeepsPushingInTheAir) {
         SCOPED_TRACE(c.code);
         FlatStage();
         SetFloorCodes(c.code);
-        PlacePlayer(300, 640);
-        Frame();
+        PlaceFixturePlayer(300, 640);
+        PlayerFrame();
         EXPECT_EQ(Player.FloorPush, c.push);
-        Frame({KeyZ});
+        PlayerFrame({KeyZ});
         const double x = Player.X;
-        Frames(10);
+        PlayerFrames(10);
         EXPECT_DOUBLE_EQ(Player.X - x, c.dx);
     }
     SetFloorCodes(0);
@@ -382,8 +342,8 @@ TEST_F(PlayerMoves, ConveyorKeepsPushingInTheAir) {
 // The stopper floor (map code 1157) keeps the legs still: holding RIGHT does not walk.
 TEST_F(PlayerMoves, StopperFloorHoldsThePlayer) {
     SetFloorCodes(1157);
-    PlacePlayer(300, 640);
-    Frames(10, {KeyArrowRight});
+    PlaceFixturePlayer(300, 640);
+    PlayerFrames(10, {KeyArrowRight});
     EXPECT_DOUBLE_EQ(Player.X, 300.0);
     EXPECT_EQ(Player.MotionState, MotionStand);
     SetFloorCodes(0);
@@ -393,15 +353,15 @@ TEST_F(PlayerMoves, StopperFloorHoldsThePlayer) {
 // grows by 80, since ceil(6) x 18 + 78 = 186 is not below 151, and starts the trail.
 TEST_F(PlayerMoves, AfterImageJumpAddsHeightAtSpeed) {
     Characters[0].Zanzoujump = 1;
-    PlacePlayer(100, 640);
-    Frame({KeyZ});
+    PlaceFixturePlayer(100, 640);
+    PlayerFrame({KeyZ});
     EXPECT_EQ(Player.JumpHeight, 78);
     EXPECT_EQ(Player.AfterImages[0].State, 0);
 
     FlatStage();
-    PlacePlayer(40, 640);
-    Frames(61, {KeyArrowRight, KeyX});
-    Frame({KeyArrowRight, KeyX, KeyZ});
+    PlaceFixturePlayer(40, 640);
+    PlayerFrames(61, {KeyArrowRight, KeyX});
+    PlayerFrame({KeyArrowRight, KeyX, KeyZ});
     EXPECT_EQ(Player.JumpHeight, 186 + 80);
     EXPECT_EQ(Player.AfterImages[0].State, 1);
     EXPECT_EQ(Player.AfterImages[0].Pose, 1);
@@ -412,17 +372,17 @@ TEST_F(PlayerMoves, AfterImageJumpAddsHeightAtSpeed) {
 TEST_F(PlayerMoves, DrillOnABrick) {
     SetFloorCodes(1);
     Characters[0].PermanentItem1 = 2;
-    PlacePlayer(300, 640);
+    PlaceFixturePlayer(300, 640);
     Player.HasPermanentItem1 = 1;
-    Frame({KeyX});
+    PlayerFrame({KeyX});
     EXPECT_EQ(Player.SlotState[1], 1);
     EXPECT_EQ(Player.GetWalkLock(), -1);
-    Frames(14);
+    PlayerFrames(14);
     EXPECT_EQ(Player.SlotState[1], 1);
-    Frame();
+    PlayerFrame();
     EXPECT_EQ(Player.SlotState[1], 0);
     SetFloorCodes(0);
-    Frame({KeyX});
+    PlayerFrame({KeyX});
     EXPECT_EQ(Player.SlotState[1], 0); // no brick, no drill
 }
 
@@ -432,10 +392,10 @@ TEST_F(PlayerMoves, WalkingOffALedgeFalls) {
     SetUpWorldMap({"", "", "", "",           "", "", "",
                    "", "", "", "##########", "", "", "",
                    "", "", "", "",           "", "", "##############################"});
-    PlacePlayer(250, 320);
+    PlaceFixturePlayer(250, 320);
     bool fell = false;
     for (int i = 0; i < 120; ++i) { // about 40 frames to the edge, 50 to fall 320 pixels
-        Frame({KeyArrowRight});
+        PlayerFrame({KeyArrowRight});
         fell = fell || Player.Airborne == 1;
     }
     EXPECT_TRUE(fell);
@@ -448,7 +408,7 @@ TEST_F(PlayerMoves, WalkingOffALedgeFalls) {
 TEST_F(PlayerMoves, FallingOntoABlockPutsTheFeetOnItsTop) {
     for (double y : {280.5, 281.0, 283.7}) {
         SCOPED_TRACE(y);
-        PlacePlayer(100, 0, 1);
+        PlaceFixturePlayer(100, 0, 1);
         Player.Y = y + 320; // 7.5 .. 4.3 pixels above the floor at 640
         Player.MoveDown(7.5);
         EXPECT_DOUBLE_EQ(Player.Y, 608.0);
@@ -457,11 +417,11 @@ TEST_F(PlayerMoves, FallingOntoABlockPutsTheFeetOnItsTop) {
 
 TEST_F(PlayerMoves, GuardCellsAreSolidForThePlayerOnly) {
     SetUpWorldMap({"", "", "", "", "", "", "", "", "", "", "....G"});
-    PlacePlayer(128, 320, 1); // the feet on the guard's top
+    PlaceFixturePlayer(128, 320, 1); // the feet on the guard's top
     EXPECT_EQ(Player.CanMoveDown(1), 0);
     CActor other = Player;
     EXPECT_EQ(other.CActor::CanMoveDown(1), 1);
-    PlacePlayer(90, 352);
+    PlaceFixturePlayer(90, 352);
     EXPECT_EQ(Player.CanMoveRight(16), 0); // head and feet beside the guard
 }
 
@@ -476,11 +436,11 @@ TEST_F(PlayerMoves, LiftsAreWallCeilingAndFloorForThePlayer) {
         lift.Y = 400;
         lift.SetHitRect(0, 64, 0, 16); // {200, 400, 264, 416}
         const bool solid = kind >= 100 && kind <= 999;
-        PlacePlayer(150, 416, 1); // beside it: right edge 174
+        PlaceFixturePlayer(150, 416, 1); // beside it: right edge 174
         EXPECT_EQ(Player.CanMoveRight(30), solid ? 0 : 1);
-        PlacePlayer(210, 400, 1); // on it
+        PlaceFixturePlayer(210, 400, 1); // on it
         EXPECT_EQ(Player.CanMoveDown(1), solid ? 0 : 1);
-        PlacePlayer(210, 448, 1); // under it: top 418
+        PlaceFixturePlayer(210, 448, 1); // under it: top 418
         EXPECT_EQ(Player.CanMoveUp(4), solid ? 0 : 1);
         lift.Active = 0;
     }
@@ -489,20 +449,20 @@ TEST_F(PlayerMoves, LiftsAreWallCeilingAndFloorForThePlayer) {
 // Probes far outside the table read empty cells: above the stage, below a ten-screen stage and
 // at its right end.
 TEST(PlayerProbes, ProbesOutsideTheTableReadEmpty) {
-    LoadCharacter("char_runner.txt");
+    LoadFixtureCharacter("char_runner.txt");
     ResetWorld(10, 10);
     struct Spot {
         double x, y;
     } spots[] = {{100, -80}, {100, 9600 - 10}, {9600 - 24, 200}, {9600 + 40, 9600 + 40}, {-80, -80}};
     for (const Spot& s : spots) {
-        PlacePlayer(s.x, 0, 1);
+        PlaceFixturePlayer(s.x, 0, 1);
         Player.Y = s.y;
         EXPECT_EQ(Player.CanMoveLeft(2), 1);
         EXPECT_EQ(Player.CanMoveRight(2), 1);
         EXPECT_EQ(Player.CanMoveUp(2), 1);
         EXPECT_EQ(Player.CanMoveDown(2), 1);
     }
-    PlacePlayer(-40, 100, 1); // left edge -32: column below 0
+    PlaceFixturePlayer(-40, 100, 1); // left edge -32: column below 0
     EXPECT_EQ(Player.CanMoveLeft(1), 1);
 }
 
@@ -511,7 +471,7 @@ TEST(PlayerProbes, ProbesOutsideTheTableReadEmpty) {
 // Gravity 1000 and a jump height of two billion would lift the player by thousands of pixels in
 // one frame; the rise is held to 31 pixels, so the one-cell ceiling at row 16 stops it.
 TEST(PlayerSpeedBounds, AbsurdJumpStopsAtAOneCellCeiling) {
-    LoadCharacter("char_wild.txt");
+    LoadFixtureCharacter("char_wild.txt");
     SetUpWorldMap({
         "",
         "",
@@ -535,22 +495,22 @@ TEST(PlayerSpeedBounds, AbsurdJumpStopsAtAOneCellCeiling) {
         "",
         "##############################",
     });
-    PlacePlayer(100, 640);
-    Frame({KeyZ});
+    PlaceFixturePlayer(100, 640);
+    PlayerFrame({KeyZ});
     for (int i = 0; i < 6; ++i) {
-        Frame();
+        PlayerFrame();
         EXPECT_GE(Player.HitRect().top, 544);
     }
 }
 
 // The same gravity falls at 32 pixels a frame at most, so a one-cell floor catches it.
 TEST(PlayerSpeedBounds, AbsurdGravityLandsOnAOneCellFloor) {
-    LoadCharacter("char_wild.txt");
+    LoadFixtureCharacter("char_wild.txt");
     SetUpWorldMap({"", "", "", "", "", "", "",
                    "", "", "", "", "", "", "",
                    "", "", "", "", "", "", "##############################"});
-    PlacePlayer(100, 100, 1);
-    Frames(40);
+    PlaceFixturePlayer(100, 100, 1);
+    PlayerFrames(40);
     EXPECT_EQ(Player.HitRect().bottom, 640);
     EXPECT_EQ(Player.Airborne, 0);
 }
@@ -558,38 +518,38 @@ TEST(PlayerSpeedBounds, AbsurdGravityLandsOnAOneCellFloor) {
 // Air steering of a billion: the steered speed is held to 16 pixels a frame, so a one-cell wall
 // (column 5) stops the player instead of being jumped through.
 TEST(PlayerSpeedBounds, AbsurdAirSteeringStopsAtAOneCellWall) {
-    LoadCharacter("char_wild.txt");
+    LoadFixtureCharacter("char_wild.txt");
     Characters[0].Gravity = 1.0;
     SetUpWorldMap(
         {"",       "",       "",       "",       "",       "",       "",
          "",       "",       "",       ".....#", ".....#", ".....#", ".....#",
          ".....#", ".....#", ".....#", ".....#", ".....#", ".....#", "##############################"});
-    PlacePlayer(200, 400, 1);
-    Frames(8, {KeyArrowLeft});
+    PlaceFixturePlayer(200, 400, 1);
+    PlayerFrames(8, {KeyArrowLeft});
     EXPECT_GE(Player.VX, -16.0);
     EXPECT_GE(Player.HitRect().left, 192);
 }
 
 // Huge heights saturate instead of overflowing; huge friction stops the counter at once.
 TEST(PlayerSpeedBounds, HugeValuesStayInRange) {
-    LoadCharacter("char_wild.txt");
+    LoadFixtureCharacter("char_wild.txt");
     FlatStage();
-    PlacePlayer(100, 640);
+    PlaceFixturePlayer(100, 640);
     Player.RunCounter = 60; // braking keeps the speed for the jump
     Player.VX = 6;
-    Frame({KeyZ});
+    PlayerFrame({KeyZ});
     EXPECT_EQ(Player.JumpHeight, INT32_MAX);
 
     FlatStage();
-    PlacePlayer(100, 640);
+    PlaceFixturePlayer(100, 640);
     Player.RunCounter = 50;
     Player.MotionState = MotionRun;
-    Frame();
+    PlayerFrame();
     EXPECT_EQ(Player.RunCounter, 0);
 
     Characters[0].Friction = std::nan("");
     Player.RunCounter = 50;
-    Frames(10);
+    PlayerFrames(10);
     EXPECT_EQ(Player.RunCounter, 49); // read as the file's least friction, 0.1
 }
 

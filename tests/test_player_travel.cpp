@@ -3,6 +3,7 @@
 #include "game_harness.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "player_fixture.h"
 #include "shell/boss_file.h"
 #include "shell/char_file.h"
 #include "shell/game_state.h"
@@ -24,47 +25,6 @@
 
 namespace {
 
-bool WasDown[256];
-
-void LoadCharacter(const char* file) {
-    SetCharacterDefaults();
-    std::string path = std::string(ORV_FIXTURES) + "/player/" + file;
-    ASSERT_EQ(ReadCharFile(path.c_str(), 0, 1), 0);
-}
-
-void PlacePlayer(double x, int bottom, int airborne = 0) {
-    Player.CharIndex = 0;
-    Player.SetHitRect(8, 24, 2, 32);
-    Player.X = x;
-    Player.Y = bottom - 32;
-    Player.Facing = 1;
-    Player.Airborne = airborne;
-    Player.Control = 1;
-    Player.Hp = 3;
-    Player.Gear[0] = 1;
-    Player.Gauge[0] = 100;
-    GameState.FrameCount = 200;
-    GameState.BattleLock = 0;
-    GameState.Score = 0;
-    for (bool& d : WasDown) d = false;
-    ResetKeyStates();
-}
-
-void Frame(std::initializer_list<int> down = {}) {
-    bool now[256] = {};
-    for (int k : down) now[k] = true;
-    for (int k = 0; k < 256; ++k) {
-        KeyStates[k] = now[k] ? (WasDown[k] ? KeyHeld : KeyPressed) : KeyUp;
-        WasDown[k] = now[k];
-    }
-    Player.Update();
-    GameState.FrameCount++;
-}
-
-void Frames(int n, std::initializer_list<int> down = {}) {
-    for (int i = 0; i < n; ++i) Frame(down);
-}
-
 // Floor along row 20 (top 640); a ladder in column 5 from row 10 to 19 under a ladder top at
 // row 9; water in rows 25..28 is out of the way of everything else.
 void LadderStage() {
@@ -77,7 +37,7 @@ void LadderStage() {
 
 class PlayerTravel : public ::testing::Test {
   protected:
-    void SetUp() override { LoadCharacter("char_runner.txt"); }
+    void SetUp() override { LoadFixtureCharacter("char_runner.txt"); }
 };
 
 // Leaving a pipe moves half a pixel a frame: up 32 pixels (2 x bottom offset = 64 steps),
@@ -91,16 +51,16 @@ TEST_F(PlayerTravel, PipeExitsLastTheirStepCountsThenHandControlBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         SetUpWorldMap({});
-        PlacePlayer(300, 500, 1);
+        PlaceFixturePlayer(300, 500, 1);
         Player.PipeState = c.state;
         Player.Control = 0;
         Player.JumpHeight = 40;
         Player.SlotState[0] = 1;
         const double x = Player.X, y = Player.Y;
-        Frames(c.steps - 1);
+        PlayerFrames(c.steps - 1);
         EXPECT_EQ(Player.PipeState, c.state);
         EXPECT_EQ(Player.Invincible, 1);
-        Frame();
+        PlayerFrame();
         EXPECT_EQ(Player.PipeState, PipeNone);
         EXPECT_DOUBLE_EQ(Player.X - x, c.dx);
         EXPECT_DOUBLE_EQ(Player.Y - y, c.dy);
@@ -115,15 +75,15 @@ TEST_F(PlayerTravel, PipeExitsLastTheirStepCountsThenHandControlBack) {
 
 TEST_F(PlayerTravel, EnteringAPipeSinksUntilThePipeMovesThePlayerOn) {
     SetUpWorldMap({});
-    PlacePlayer(300, 500);
+    PlaceFixturePlayer(300, 500);
     Player.HurtTime = 180; // hit 20 frames ago: still invincible when the trip ends
     Player.PipeState = PipeDownIn;
     const double y = Player.Y;
-    Frames(10);
+    PlayerFrames(10);
     EXPECT_DOUBLE_EQ(Player.Y - y, 5.0);
     EXPECT_EQ(Player.PipeState, PipeDownIn);
     Player.PipeState = PipeUpOut;
-    Frames(64);
+    PlayerFrames(64);
     EXPECT_EQ(Player.PipeState, PipeNone);
     EXPECT_EQ(Player.Invincible, 1);
 }
@@ -131,28 +91,28 @@ TEST_F(PlayerTravel, EnteringAPipeSinksUntilThePipeMovesThePlayerOn) {
 // UP pressed at the ladder aligns the player with its column; held it climbs 2 pixels a frame.
 TEST_F(PlayerTravel, ClimbingUpALadder) {
     LadderStage();
-    PlacePlayer(150, 640);
-    Frame({KeyArrowUp});
+    PlaceFixturePlayer(150, 640);
+    PlayerFrame({KeyArrowUp});
     EXPECT_EQ(Player.Climbing, 1);
     EXPECT_DOUBLE_EQ(Player.X, 160.0);
     const double y = Player.Y;
-    Frames(10, {KeyArrowUp});
+    PlayerFrames(10, {KeyArrowUp});
     EXPECT_DOUBLE_EQ(y - Player.Y, 20.0);
     EXPECT_GT(Player.Climbing, 0);
-    Frames(5); // no gravity on a ladder
+    PlayerFrames(5); // no gravity on a ladder
     EXPECT_DOUBLE_EQ(y - Player.Y, 20.0);
 }
 
 TEST_F(PlayerTravel, ClimbingDownEndsInTheFrameTheFloorBlocks) {
     LadderStage();
-    PlacePlayer(150, 640);
-    Frame({KeyArrowUp});
-    Frames(20, {KeyArrowUp});
+    PlaceFixturePlayer(150, 640);
+    PlayerFrame({KeyArrowUp});
+    PlayerFrames(20, {KeyArrowUp});
     ASSERT_GT(Player.Climbing, 0);
-    Frame({KeyArrowDown});
+    PlayerFrame({KeyArrowDown});
     for (int i = 0; i < 40 && Player.Climbing > 0; ++i) {
         const double y = Player.Y;
-        Frame({KeyArrowDown});
+        PlayerFrame({KeyArrowDown});
         if (Player.Climbing == 0) { // blocked, not moved
             EXPECT_DOUBLE_EQ(Player.Y, y);
         }
@@ -164,10 +124,10 @@ TEST_F(PlayerTravel, ClimbingDownEndsInTheFrameTheFloorBlocks) {
 // Standing on the ladder top (row 9, top 288), DOWN moves the player into the ladder below it.
 TEST_F(PlayerTravel, DownOnALadderTopStartsClimbingInside) {
     LadderStage();
-    PlacePlayer(150, 288);
-    Frame();
+    PlaceFixturePlayer(150, 288);
+    PlayerFrame();
     ASSERT_EQ(Player.Airborne, 0);
-    Frame({KeyArrowDown});
+    PlayerFrame({KeyArrowDown});
     EXPECT_GT(Player.Climbing, 0);
     EXPECT_DOUBLE_EQ(Player.X, 160.0);
     EXPECT_DOUBLE_EQ(Player.Y, 32.0 * 9 - 16);
@@ -175,10 +135,10 @@ TEST_F(PlayerTravel, DownOnALadderTopStartsClimbingInside) {
 
 TEST_F(PlayerTravel, JumpingOffALadder) {
     LadderStage();
-    PlacePlayer(150, 640);
-    Frame({KeyArrowUp});
-    Frames(10, {KeyArrowUp});
-    Frame({KeyArrowLeft, KeyZ});
+    PlaceFixturePlayer(150, 640);
+    PlayerFrame({KeyArrowUp});
+    PlayerFrames(10, {KeyArrowUp});
+    PlayerFrame({KeyArrowLeft, KeyZ});
     EXPECT_EQ(Player.Climbing, 0);
     EXPECT_EQ(Player.Airborne, 1);
     EXPECT_EQ(Player.JumpHeight, 96);
@@ -218,12 +178,12 @@ TEST_F(PlayerTravel, SwimmingStrokes) {
             "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
             "##############################",
         });
-        PlacePlayer(150, c.bottom, 1);
-        Frame({KeyZ});
+        PlaceFixturePlayer(150, c.bottom, 1);
+        PlayerFrame({KeyZ});
         EXPECT_EQ(Player.WaterState, WaterIn);
         EXPECT_EQ(Player.JumpHeight, c.height);
         const double y = Player.Y;
-        Frame();
+        PlayerFrame();
         EXPECT_LT(Player.Y, y); // the stroke rises
     }
 }
@@ -243,7 +203,7 @@ TEST_F(PlayerTravel, SplashesAppearAtTheWaterEdgeOncePerKind) {
     });
     // Falling in (v = 10 g = 2.45 > 0): the box a frame back ends at row (202 - 2 - 1) / 32 = 6;
     // the first dry row above is 4, so the splash stands on the surface at y 128.
-    PlacePlayer(150, 202, 1);
+    PlaceFixturePlayer(150, 202, 1);
     Player.JumpTime = 10;
     Player.SpawnWaterSplash(1);
     EXPECT_EQ(Player.Splashes[0].Active, 1);
@@ -255,7 +215,7 @@ TEST_F(PlayerTravel, SplashesAppearAtTheWaterEdgeOncePerKind) {
 
     // Leaping out (v = 5 g - sqrt(2 g 96) = -5.63): from row (152 + 5 - 1) / 32 = 4 down to the
     // first water row 5; the splash goes one row above it, at y 128 again.
-    PlacePlayer(150, 152, 1);
+    PlaceFixturePlayer(150, 152, 1);
     Player.JumpHeight = 96;
     Player.JumpTime = 5;
     Player.SpawnWaterSplash(2);
@@ -275,13 +235,13 @@ TEST_F(PlayerTravel, KnockbackCarriesFifteenPixelsInTenFrames) {
     SetUpWorldMap({"", "", "", "", "", "", "",
                    "", "", "", "", "", "", "",
                    "", "", "", "", "", "", "##############################"});
-    PlacePlayer(300, 640);
+    PlaceFixturePlayer(300, 640);
     Player.KnockbackTimer = 10;
     Player.VX = 1.5;
     const double x = Player.X;
-    Frames(5, {KeyArrowLeft}); // no steering against it
+    PlayerFrames(5, {KeyArrowLeft}); // no steering against it
     EXPECT_EQ(Player.Control, -1);
-    Frames(5);
+    PlayerFrames(5);
     EXPECT_DOUBLE_EQ(Player.X - x, 15.0);
     EXPECT_EQ(Player.KnockbackTimer, 0);
     EXPECT_EQ(Player.Control, 1);
@@ -310,10 +270,10 @@ TEST_F(PlayerTravel, KnockbackStopsAtAWall) {
                    "",
                    "#.............................",
                    "##############################"});
-    PlacePlayer(30, 640);
+    PlaceFixturePlayer(30, 640);
     Player.KnockbackTimer = 10;
     Player.VX = -1.5;
-    Frames(10);
+    PlayerFrames(10);
     EXPECT_EQ(Player.HitRect().left, 33);
     EXPECT_DOUBLE_EQ(Player.VX, 0.0);
 }
@@ -322,13 +282,13 @@ TEST_F(PlayerTravel, StarLasts1200Frames) {
     SetUpWorldMap({"", "", "", "", "", "", "",
                    "", "", "", "", "", "", "",
                    "", "", "", "", "", "", "##############################"});
-    PlacePlayer(300, 640);
+    PlaceFixturePlayer(300, 640);
     Player.StarActive = 1;
     Player.StarTime = GameState.FrameCount;
-    Frames(1200);
+    PlayerFrames(1200);
     EXPECT_EQ(Player.StarActive, 1);
     EXPECT_EQ(Player.Invincible, 1);
-    Frame();
+    PlayerFrame();
     EXPECT_EQ(Player.StarActive, 0);
     EXPECT_EQ(Player.Invincible, 0);
 }
@@ -345,7 +305,7 @@ TEST_F(PlayerTravel, StarKnocksOffTouchedEnemies) {
         SetUpWorldMap({"", "", "", "", "", "", "",
                        "", "", "", "", "", "", "",
                        "", "", "", "", "", "", "##############################"});
-        PlacePlayer(300, 640);
+        PlaceFixturePlayer(300, 640);
         GameState.BattleLock = c.lock;
         Player.Facing = 0;
         Player.StarActive = 1;
@@ -357,7 +317,7 @@ TEST_F(PlayerTravel, StarKnocksOffTouchedEnemies) {
         e.X = 310;
         e.Y = 608;
         e.SetHitRect(0, 32, 0, 32);
-        Frame();
+        PlayerFrame();
         EXPECT_EQ(e.Alive, c.knocked ? 0 : 1);
         EXPECT_EQ(e.DeathMode, c.knocked ? -1 : 0);
         EXPECT_EQ(GameState.Score, c.knocked ? 100 : 0);
@@ -418,10 +378,10 @@ TEST_F(PlayerTravel, StarSwapsTheMusic) {
         Bosses[0].BGM = -1;
         StopSoundMem(boss);
         PlayBgm(stage, 3);
-        PlacePlayer(300, 640);
+        PlaceFixturePlayer(300, 640);
         Player.StarActive = 1;
         Player.StarTime = GameState.FrameCount;
-        Frame();
+        PlayerFrame();
         EXPECT_FALSE(Playing(stage));
         EXPECT_TRUE(Playing(muteki));
         if (fight) {
@@ -430,7 +390,7 @@ TEST_F(PlayerTravel, StarSwapsTheMusic) {
             Enemies[0].Kind = 1001;
             Enemies[0].X = 2000; // far from the player
         }
-        Frames(1200);
+        PlayerFrames(1200);
         EXPECT_EQ(Player.StarActive, 0);
         EXPECT_FALSE(Playing(muteki));
         EXPECT_EQ(Playing(stage), !fight);
@@ -448,12 +408,12 @@ TEST_F(PlayerTravel, StarSwapsTheMusic) {
 TEST_F(PlayerTravel, FreeFlightStopsAtTheStageBottom) {
     SetUpWorldMap({});
     Characters[0].ActionMode = 2;
-    PlacePlayer(300, 900);
-    Frames(5);
+    PlaceFixturePlayer(300, 900);
+    PlayerFrames(5);
     EXPECT_DOUBLE_EQ(Player.Y, 868.0);
-    Frames(20, {KeyArrowDown});
+    PlayerFrames(20, {KeyArrowDown});
     EXPECT_DOUBLE_EQ(Player.Y, 960.0 - 32);
-    Frames(3, {KeyArrowUp});
+    PlayerFrames(3, {KeyArrowUp});
     EXPECT_DOUBLE_EQ(Player.Y, 928.0 - 18); // 6 pixels a frame
     EXPECT_DOUBLE_EQ(Player.VY, -6.0);
 }

@@ -1,6 +1,7 @@
 // The player's frame as a whole: pause, the control schemes, and the bounds of the stage and the
 // screen with the crush against a wall.
 #include "player/player.h"
+#include "player_fixture.h"
 #include "shell/char_file.h"
 #include "shell/game_state.h"
 #include "shell/keys.h"
@@ -16,47 +17,6 @@
 
 namespace {
 
-bool WasDown[256];
-
-void LoadCharacter(const char* file) {
-    SetCharacterDefaults();
-    std::string path = std::string(ORV_FIXTURES) + "/player/" + file;
-    ASSERT_EQ(ReadCharFile(path.c_str(), 0, 1), 0);
-}
-
-void PlacePlayer(double x, int bottom, int airborne = 0) {
-    Player.CharIndex = 0;
-    Player.SetHitRect(8, 24, 2, 32);
-    Player.X = x;
-    Player.Y = bottom - 32;
-    Player.Facing = 1;
-    Player.Airborne = airborne;
-    Player.Control = 1;
-    Player.Hp = 3;
-    Player.Gear[0] = 1;
-    Player.Gauge[0] = 100;
-    GameState.FrameCount = 200;
-    GameState.BattleLock = 0;
-    GameState.Paused = 0;
-    for (bool& d : WasDown) d = false;
-    ResetKeyStates();
-}
-
-void Frame(std::initializer_list<int> down = {}) {
-    bool now[256] = {};
-    for (int k : down) now[k] = true;
-    for (int k = 0; k < 256; ++k) {
-        KeyStates[k] = now[k] ? (WasDown[k] ? KeyHeld : KeyPressed) : KeyUp;
-        WasDown[k] = now[k];
-    }
-    Player.Update();
-    GameState.FrameCount++;
-}
-
-void Frames(int n, std::initializer_list<int> down = {}) {
-    for (int i = 0; i < n; ++i) Frame(down);
-}
-
 // Floor along row 20 (top 640) of a stage two screens wide.
 void FlatStage() {
     SetUpWorldMap({"", "", "", "", "", "", "",
@@ -68,18 +28,18 @@ void FlatStage() {
 class PlayerUpdate : public ::testing::Test {
   protected:
     void SetUp() override {
-        LoadCharacter("char_runner.txt");
+        LoadFixtureCharacter("char_runner.txt");
         FlatStage();
     }
 };
 
 TEST_F(PlayerUpdate, PauseLeavesThePlayerExactlyAsItWas) {
-    PlacePlayer(300, 500, 1);
+    PlaceFixturePlayer(300, 500, 1);
     Player.VY = 3.25;
     Player.VX = 1.5;
     Player.JumpTime = 7;
     Player.Control = -1;
-    Frame({KeyS, KeyArrowRight, KeyZ});
+    PlayerFrame({KeyS, KeyArrowRight, KeyZ});
     EXPECT_EQ(GameState.Paused, 1);
     EXPECT_DOUBLE_EQ(Player.X, 300.0);
     EXPECT_DOUBLE_EQ(Player.Y, 468.0);
@@ -107,8 +67,8 @@ TEST_F(PlayerUpdate, ControlSchemes) {
         SCOPED_TRACE(c.mode);
         FlatStage();
         Characters[0].ActionMode = c.mode;
-        PlacePlayer(300, 400, 1);
-        Frames(10, {KeyArrowRight});
+        PlaceFixturePlayer(300, 400, 1);
+        PlayerFrames(10, {KeyArrowRight});
         const double dx = Player.X - 300, dy = Player.Y - 368;
         EXPECT_EQ(dx > 0, c.moves);
         EXPECT_EQ(dy > 0, c.falls);
@@ -120,18 +80,18 @@ TEST_F(PlayerUpdate, ControlSchemes) {
         }
         // A jump press: only the walking schemes jump from the ground.
         FlatStage();
-        PlacePlayer(300, 640);
-        Frame({KeyZ});
+        PlaceFixturePlayer(300, 640);
+        PlayerFrame({KeyZ});
         EXPECT_EQ(Player.JumpHeight > 0, c.mode <= 1);
     }
 }
 
 TEST_F(PlayerUpdate, FollowStageHoldsThePlayerInsideItsWidth) {
-    PlacePlayer(-20, 640);
-    Frame();
+    PlaceFixturePlayer(-20, 640);
+    PlayerFrame();
     EXPECT_DOUBLE_EQ(Player.X, -8.0);
-    PlacePlayer(1920 - 10, 640);
-    Frame();
+    PlaceFixturePlayer(1920 - 10, 640);
+    PlayerFrame();
     EXPECT_DOUBLE_EQ(Player.X, 1920.0 - 24);
     EXPECT_DOUBLE_EQ(Player.VX, 0.0);
 }
@@ -159,11 +119,11 @@ TEST_F(PlayerUpdate, ScreenEdgePushesAndCrushes) {
             for (int r = 0; r < 20; ++r) SetCell(r, 6, CellSolid); // x 192..223
         }
         Stages[WorldTestStage].ScrollMode = c.scrollMode;
-        PlacePlayer(150, 640);
+        PlaceFixturePlayer(150, 640);
         GameState.BattleLock = c.lock;
         ScrollX = 200;
         Player.Hp = c.hp;
-        Frame();
+        PlayerFrame();
         EXPECT_DOUBLE_EQ(Player.X, c.expectX);
         EXPECT_EQ(Player.DeathCause, c.expectCause);
         EXPECT_EQ(Player.Hp, c.expectCause == 2 ? 0 : c.hp);
@@ -187,7 +147,7 @@ TEST_F(PlayerUpdate, RunningActionsLockWalkingAndSteering) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.slot << "/" << c.kind << "/" << c.state);
-        PlacePlayer(300, 640);
+        PlaceFixturePlayer(300, 640);
         CharacterInfo& ch = Characters[0];
         ch.NormalAction0 = ch.EquipedItem1 = ch.EquipedItem2 = ch.EquipedItem3 = 0;
         if (c.slot == 0) ch.NormalAction0 = c.kind;
@@ -216,19 +176,19 @@ TEST_F(PlayerUpdate, RunningActionsRefuseTheJump) {
         SCOPED_TRACE(testing::Message() << c.kind << "/" << c.state << "/" << c.since);
         FlatStage();
         Characters[0].NormalAction0 = c.kind;
-        PlacePlayer(300, 640);
+        PlaceFixturePlayer(300, 640);
         Player.SlotState[0] = c.state;
         Player.ActionTime = GameState.FrameCount - c.since;
-        Frame({KeyZ});
+        PlayerFrame({KeyZ});
         EXPECT_EQ(Player.Airborne == 1, c.jumps);
     }
 }
 
 TEST_F(PlayerUpdate, TheStageTopIsACeiling) {
     SetUpWorldMap({});
-    PlacePlayer(300, 0, 1);
+    PlaceFixturePlayer(300, 0, 1);
     Player.JumpHeight = 78;
-    Frame();
+    PlayerFrame();
     EXPECT_DOUBLE_EQ(Player.Y, -32.0);
     EXPECT_EQ(Player.JumpHeight, 0);
     EXPECT_EQ(Player.JumpTime, 0);
