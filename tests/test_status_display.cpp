@@ -102,14 +102,14 @@ class StatusDisplay : public ::testing::Test {
         SetDrawBright(255, 255, 255);
         SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
     }
-    // A black screen, then the status display; while paused the brightness is black first, as
-    // the stage drawing leaves it.
+    // A black screen, then the status display; while paused the brightness is the pause's half
+    // brightness first, as the stage drawing leaves it.
     void Draw() {
         SetDrawScreen(DX_SCREEN_BACK);
         SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
         SetDrawBright(255, 255, 255);
         ClearDrawScreen();
-        if (GameState.Paused) SetDrawBright(0, 0, 0);
+        if (GameState.Paused) SetDrawBright(127, 127, 127);
         DrawHud(1);
     }
     void AddBoss(int slot, int kind, int hp) {

@@ -233,9 +233,13 @@ int HudItemImage(int n) {
 void DrawHud(int32_t stage) {
     const StageInfo& info = CurrentStageInfo();
     const int actionMode = HudCharacter().ActionMode;
-    // While paused the stage drawing has left the brightness at black: everything up to the gear
-    // panel is drawn but does not show.
-    if (GameState.Paused != 1) SetDrawBright(255, 255, 255);
+    // While paused everything up to the gear panel is drawn black and does not show: the pause
+    // screen's inventory takes its place. The stage drawing may leave the pause's half brightness
+    // behind, so black is set here rather than relied on.
+    if (GameState.Paused != 1)
+        SetDrawBright(255, 255, 255);
+    else
+        SetDrawBright(0, 0, 0);
 
     DrawLivesAndCoins();
     DrawHitPoints(info);
