@@ -3,6 +3,7 @@
 
 #include "enemies/enemy_pool.h"
 #include "platform/platform.h"
+#include "player/actions.h"
 #include "player/player.h"
 #include "shell/boss_file.h"
 #include "shell/char_file.h"
@@ -268,24 +269,12 @@ void UpdateCameraReturn() {
 
 void UpdatePause() {
     if (ChosenCharacter().ActionMode == 0 && KeyStates[KeyC] == KeyPressed) {
-        // Gear 0 is always owned, so the search ends within one turn.
-        for (int k = 1; k <= ActionSlotCount; ++k) {
-            const int i = (Player.SelectedGear + k) % ActionSlotCount;
-            if (i >= 0 && Player.Gear[i] != 0) {
-                Player.SelectedGear = i;
-                break;
-            }
-        }
+        Player.SelectedGear = NextOwnedGear(Player.SelectedGear);
     }
     if (KeyStates[KeyT] == KeyPressed) {
         // Back to the stage select like every other way back: the high score keeps this game's.
-        if (GameState.Score > GameState.HighScore) GameState.HighScore = GameState.Score;
-        GameState.Lives = GameConfig.InitialLife;
-        GameState.Coins = 0;
-        GameState.Score = 0;
+        StartNewGame();
         GameState.Scene = SceneStageSelect;
-        GameState.CheckpointReached = 0;
-        GameState.StageEntryMode = EntryFresh;
         StopStageMusic();
         StopSoundMem(SeHandles[SeGameover]);
         StopBgm(BgmHandles[BgmGameOver]);
