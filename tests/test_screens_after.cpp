@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game_harness.h"
+#include "screen_fixture.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/char_file.h"
@@ -21,45 +22,11 @@
 
 namespace {
 
-std::vector<std::string> Loads;
-
-void RecordNothing() {}
-void RecordStage(int stage) {
-    Loads.push_back("stage " + std::to_string(stage));
-}
-void RecordChar(int character, int stage) {
-    Loads.push_back("char " + std::to_string(character) + " " + std::to_string(stage));
-}
-
-class AfterTest : public ::testing::Test {
+class AfterTest : public ScreenFixture {
   protected:
     void SetUp() override {
-        EnsureHeadlessPlatform();
-        MakeColors();
-        SetGameDefaults();
-        GameState = GameStateRecord{};
-        ResetKeyStates();
-        ResetScreenState();
-        Loads.clear();
-        ScreenSwitch = DefaultScreenSwitchCalls();
-        ScreenSwitch.LoadStage = RecordStage;
-        ScreenSwitch.LoadChar = RecordChar;
-        ScreenSwitch.ReadConfig = RecordNothing;
+        ScreenFixture::SetUp();
         Player.CharIndex = 0;
-    }
-    void TearDown() override { ScreenSwitch = DefaultScreenSwitchCalls(); }
-
-    void Frame(std::initializer_list<int> down = {}) {
-        for (int k = 0; k < 256; ++k) KeyStates[k] = 0;
-        for (int k : down) KeyStates[k] = 1;
-        UpdateScene();
-    }
-    void Press(int key) {
-        Frame({key});
-        Frame();
-    }
-    void Presses(int key, int times) {
-        for (int i = 0; i < times; ++i) Press(key);
     }
     // A game in progress, standing in the stage clear of stage.
     void ClearedStage(int stage) {

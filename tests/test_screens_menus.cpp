@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game_harness.h"
+#include "screen_fixture.h"
 #include "platform/platform.h"
 #include "shell/config_file.h"
 #include "shell/defaults.h"
@@ -18,52 +19,8 @@
 
 namespace {
 
-std::vector<std::string> Loads;
-
-void RecordNothing() {}
-void RecordStage(int stage) {
-    Loads.push_back("stage " + std::to_string(stage));
-}
-void RecordChar(int character, int stage) {
-    Loads.push_back("char " + std::to_string(character) + " " + std::to_string(stage));
-}
-
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public ScreenFixture {
   protected:
-    void SetUp() override {
-        EnsureHeadlessPlatform();
-        MakeColors();
-        SetGameDefaults();
-        GameState = GameStateRecord{};
-        ResetKeyStates();
-        ResetScreenState();
-        Loads.clear();
-        ScreenSwitch = DefaultScreenSwitchCalls();
-        ScreenSwitch.LoadStage = RecordStage;
-        ScreenSwitch.LoadChar = RecordChar;
-        ScreenSwitch.ReadConfig = RecordNothing;
-    }
-    void TearDown() override { ScreenSwitch = DefaultScreenSwitchCalls(); }
-
-    void UseConfig(const char* name) {
-        const std::string path = std::string(ORV_FIXTURES) + "/screens/" + name + "/config.txt";
-        ASSERT_EQ(ReadConfigFile(path.c_str(), 0), 0) << path;
-    }
-
-    // One frame of the scene machine with exactly these keys down.
-    void Frame(std::initializer_list<int> down = {}) {
-        for (int k = 0; k < 256; ++k) KeyStates[k] = 0;
-        for (int k : down) KeyStates[k] = 1;
-        UpdateScene();
-    }
-    // A key pressed for one frame, then one frame with every key up.
-    void Press(int key) {
-        Frame({key});
-        Frame();
-    }
-    void Presses(int key, int times) {
-        for (int i = 0; i < times; ++i) Press(key);
-    }
     int CursorRow() const { return (SelectCursorY - SelectTopY) / MenuRowStep; }
 };
 
