@@ -8,9 +8,9 @@
 #include "player/actions.h"
 #include "player/player.h"
 #include "player/player_shots.h"
-#include "shell/char_file.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
+#include "shell/data/char_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
 #include "world/actors.h"
 
 #include <initializer_list>

@@ -5,8 +5,8 @@
 #include "world_fixture.h"
 
 #include "player/player.h"
-#include "shell/char_file.h"
-#include "shell/game_state.h"
+#include "shell/data/char_file.h"
+#include "shell/data/game_state.h"
 #include "world/actors.h"
 #include "world/blocks.h"
 #include "world/cell_handlers.h"

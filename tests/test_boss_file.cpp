@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "shell/boss_file.h"
-#include "shell/defaults.h"
-#include "shell/option_file.h"
+#include "shell/data/boss_file.h"
+#include "shell/data/defaults.h"
+#include "shell/data/option_file.h"
 
 namespace {
 

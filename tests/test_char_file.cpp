@@ -10,8 +10,8 @@
 
 #include "platform/platform.h"
 #include "platform/text_codec.h"
-#include "shell/char_file.h"
-#include "shell/defaults.h"
+#include "shell/data/char_file.h"
+#include "shell/data/defaults.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // "config_option.txt": the keys, the two that act at once, and the rewrite the dialogs call.
 #include "platform/text_codec.h"
-#include "shell/config_file.h"
-#include "shell/game_state.h"
-#include "shell/option_file.h"
+#include "shell/data/config_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/option_file.h"
 
 #include <gtest/gtest.h>
 

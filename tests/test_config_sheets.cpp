@@ -2,10 +2,10 @@
 // checks of the cell order).
 #include "game_harness.h"
 #include "platform/platform.h"
-#include "shell/config_file.h"
-#include "shell/defaults.h"
-#include "shell/option_file.h"
-#include "shell/resources.h"
+#include "shell/data/config_file.h"
+#include "shell/data/defaults.h"
+#include "shell/data/option_file.h"
+#include "shell/data/resources.h"
 
 #include <gtest/gtest.h>
 

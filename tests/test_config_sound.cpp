@@ -1,11 +1,11 @@
 // "config_sound.txt", the volume arithmetic and the play helpers that honour the sound switches.
 #include "game_harness.h"
 #include "platform/platform.h"
-#include "shell/boss_file.h"
-#include "shell/config_file.h"
-#include "shell/option_file.h"
-#include "shell/sound_table.h"
-#include "shell/stage_file.h"
+#include "shell/data/boss_file.h"
+#include "shell/data/config_file.h"
+#include "shell/data/option_file.h"
+#include "shell/data/sound_table.h"
+#include "shell/data/stage_file.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,13 @@
 
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/config_file.h"
-#include "shell/death_flow.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
+#include "shell/data/config_file.h"
+#include "shell/screens/death_flow.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
 #include "shell/runner_support.h"
-#include "shell/sound_table.h"
-#include "shell/stage_file.h"
+#include "shell/data/sound_table.h"
+#include "shell/data/stage_file.h"
 
 #include <algorithm>
 #include <vector>

@@ -6,8 +6,8 @@
 
 #include "player/actions.h"
 #include "player/player.h"
-#include "shell/char_file.h"
-#include "shell/game_state.h"
+#include "shell/data/char_file.h"
+#include "shell/data/game_state.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world/draw_list.h"

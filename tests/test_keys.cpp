@@ -5,10 +5,10 @@
 
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/char_file.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/option_file.h"
+#include "shell/data/char_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
+#include "shell/data/option_file.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "world_fixture.h"
 
 #include "player/player.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world/lifts.h"

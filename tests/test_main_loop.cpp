@@ -6,11 +6,11 @@
 
 #include "game_harness.h"
 #include "platform/platform.h"
-#include "shell/config_file.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
+#include "shell/data/config_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
 #include "shell/main_loop.h"
-#include "shell/option_file.h"
+#include "shell/data/option_file.h"
 #include "shell/scene_machine.h"
 #include "shell/scenes.h"
 

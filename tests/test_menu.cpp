@@ -4,14 +4,14 @@
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "platform/window_hooks.h"
-#include "shell/config_file.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/menu.h"
-#include "shell/option_file.h"
+#include "shell/data/config_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
+#include "shell/screens/menu.h"
+#include "shell/data/option_file.h"
 #include "shell/scene_machine.h"
-#include "shell/sound_table.h"
-#include "shell/stage_file.h"
+#include "shell/data/sound_table.h"
+#include "shell/data/stage_file.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

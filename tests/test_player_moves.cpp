@@ -3,12 +3,12 @@
 // of walls.
 #include "player/player.h"
 #include "player_fixture.h"
-#include "shell/char_file.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
+#include "shell/data/char_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
 #include "world/actors.h"
 #include "world/cells.h"
-#include "world/map_codes.h"
+#include "shell/data/map_codes.h"
 #include "world_fixture.h"
 
 #include <gtest/gtest.h>

@@ -10,15 +10,15 @@
 #include "screen_fixture.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/char_file.h"
-#include "shell/config_file.h"
-#include "shell/defaults.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
+#include "shell/data/char_file.h"
+#include "shell/data/config_file.h"
+#include "shell/data/defaults.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
 #include "shell/scene_machine.h"
 #include "shell/scenes.h"
-#include "shell/screens.h"
-#include "shell/stage_file.h"
+#include "shell/screens/screens.h"
+#include "shell/data/stage_file.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include "game_harness.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/config_file.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/option_file.h"
+#include "shell/data/config_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
+#include "shell/data/option_file.h"
 #include "shell/scenes.h"
-#include "shell/screens.h"
-#include "shell/sound_table.h"
-#include "shell/stage_file.h"
+#include "shell/screens/screens.h"
+#include "shell/data/sound_table.h"
+#include "shell/data/stage_file.h"
 
 namespace {
 

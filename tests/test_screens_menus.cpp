@@ -9,13 +9,13 @@
 #include "game_harness.h"
 #include "screen_fixture.h"
 #include "platform/platform.h"
-#include "shell/config_file.h"
-#include "shell/defaults.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
+#include "shell/data/config_file.h"
+#include "shell/data/defaults.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
 #include "shell/scene_machine.h"
 #include "shell/scenes.h"
-#include "shell/screens.h"
+#include "shell/screens/screens.h"
 
 namespace {
 

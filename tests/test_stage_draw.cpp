@@ -6,8 +6,8 @@
 #include "world_fixture.h"
 
 #include "platform/platform.h"
-#include "shell/game_state.h"
-#include "shell/stage_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/stage_file.h"
 #include "world/actors.h"
 #include "world/draw_list.h"
 #include "world/map_objects.h"

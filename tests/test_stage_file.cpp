@@ -9,12 +9,12 @@
 
 #include "game_harness.h"
 #include "platform/platform.h"
-#include "shell/config_file.h"
-#include "shell/defaults.h"
-#include "shell/option_file.h"
-#include "shell/resources.h"
-#include "shell/stage_file.h"
-#include "world/map_codes.h"
+#include "shell/data/config_file.h"
+#include "shell/data/defaults.h"
+#include "shell/data/option_file.h"
+#include "shell/data/resources.h"
+#include "shell/data/stage_file.h"
+#include "shell/data/map_codes.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "world_fixture.h"
 
 #include "player/player.h"
-#include "shell/game_state.h"
+#include "shell/data/game_state.h"
 #include "shell/stage_driver.h"
-#include "shell/stage_file.h"
+#include "shell/data/stage_file.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world/draw_list.h"
-#include "world/map_codes.h"
+#include "shell/data/map_codes.h"
 #include "world/map_objects.h"
 #include "world/map_scan.h"
 

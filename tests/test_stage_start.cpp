@@ -5,17 +5,17 @@
 #include "game_harness.h"
 
 #include "player/player.h"
-#include "shell/char_file.h"
-#include "shell/config_file.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
+#include "shell/data/char_file.h"
+#include "shell/data/config_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
 #include "shell/stage_driver.h"
-#include "shell/stage_file.h"
+#include "shell/data/stage_file.h"
 #include "world/actors.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"
 #include "world/draw_list.h"
-#include "world/map_codes.h"
+#include "shell/data/map_codes.h"
 #include "world/map_objects.h"
 
 #include <cstring>

@@ -7,12 +7,12 @@
 
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/boss_file.h"
-#include "shell/char_file.h"
-#include "shell/game_state.h"
+#include "shell/data/boss_file.h"
+#include "shell/data/char_file.h"
+#include "shell/data/game_state.h"
 #include "shell/runner_support.h"
-#include "shell/stage_file.h"
-#include "shell/status_display.h"
+#include "shell/data/stage_file.h"
+#include "shell/screens/status_display.h"
 #include "world/actors.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 #include "world/cells.h"
 
 #include "world/actors.h"
-#include "world/map_codes.h"
+#include "shell/data/map_codes.h"
 #include "world_fixture.h"
 
 #include <gtest/gtest.h>

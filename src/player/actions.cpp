@@ -3,9 +3,9 @@
 #include "player/actions.h"
 
 #include "player/player_shots.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/sound_table.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
+#include "shell/data/sound_table.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "player/player.h"
-#include "shell/char_file.h"
+#include "shell/data/char_file.h"
 
 #include <cstdint>
 

@@ -2,10 +2,10 @@
 // strokes, midair jumps, the float, air steering and the walk locks of running actions.
 #include "player/player_physics.h"
 
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/sound_table.h"
-#include "shell/stage_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
+#include "shell/data/sound_table.h"
+#include "shell/data/stage_file.h"
 #include "world/actors.h"
 #include "world/cells.h"
 

@@ -2,11 +2,11 @@
 // the knockback after a hit; the ladder test of every frame, water splashes and the star.
 #include "player/player_physics.h"
 
-#include "shell/boss_file.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/sound_table.h"
-#include "shell/stage_file.h"
+#include "shell/data/boss_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
+#include "shell/data/sound_table.h"
+#include "shell/data/stage_file.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cells.h"

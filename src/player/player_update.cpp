@@ -2,9 +2,9 @@
 // mode of this frame, then the camera and the bounds of the stage or the screen.
 #include "player/player_physics.h"
 
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/stage_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
+#include "shell/data/stage_file.h"
 #include "world/camera.h"
 #include "world/cells.h"
 

@@ -1,15 +1,15 @@
 #include "shell/main_loop.h"
 
 #include "platform/platform.h"
-#include "shell/config_file.h"
-#include "shell/defaults.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/menu.h"
-#include "shell/option_file.h"
-#include "shell/resources.h"
+#include "shell/data/config_file.h"
+#include "shell/data/defaults.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
+#include "shell/screens/menu.h"
+#include "shell/data/option_file.h"
+#include "shell/data/resources.h"
 #include "shell/scenes.h"
-#include "shell/sound_table.h"
+#include "shell/data/sound_table.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "shell/config_file.h"
-#include "shell/game_state.h"
+#include "shell/data/config_file.h"
+#include "shell/data/game_state.h"
 
 void StartNewGame() {
     if (GameState.Score > GameState.HighScore) GameState.HighScore = GameState.Score;

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "player/player.h"
-#include "shell/config_file.h"
-#include "shell/game_state.h"
+#include "shell/data/config_file.h"
+#include "shell/data/game_state.h"
 #include "shell/scene_machine.h"
 #include "shell/stage_driver.h"
 

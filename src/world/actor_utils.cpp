@@ -2,7 +2,7 @@
 #include "world/actor_utils.h"
 
 #include "player/player.h"
-#include "shell/game_state.h"
+#include "shell/data/game_state.h"
 #include "world/actors.h"
 #include "world/cells.h"
 

@@ -3,8 +3,8 @@
 
 #include "player/player.h"
 #include "player/player_shots.h"
-#include "shell/game_state.h"
-#include "shell/sound_table.h"
+#include "shell/data/game_state.h"
+#include "shell/data/sound_table.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cell_handlers.h"

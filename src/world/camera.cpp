@@ -2,8 +2,8 @@
 #include "world/camera.h"
 
 #include "player/player.h"
-#include "shell/game_state.h"
-#include "shell/stage_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/stage_file.h"
 #include "world/actors.h"
 #include "world/cells.h"
 

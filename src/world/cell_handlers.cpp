@@ -2,7 +2,7 @@
 // them, or a hole inside them, does nothing.
 #include "world/cell_handlers.h"
 
-#include "shell/game_state.h"
+#include "shell/data/game_state.h"
 
 #include <array>
 #include <cstddef>

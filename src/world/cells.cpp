@@ -1,10 +1,10 @@
 // The cell map and the per-tile geometry of blocks, one-way platforms and 45-degree slopes.
 #include "world/cells.h"
 
-#include "shell/game_state.h"
-#include "shell/stage_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/stage_file.h"
 #include "world/actors.h"
-#include "world/map_codes.h"
+#include "shell/data/map_codes.h"
 
 #include <cstring>
 

@@ -2,11 +2,11 @@
 #include "world/draw_list.h"
 
 #include "player/player.h"
-#include "shell/boss_file.h"
-#include "shell/defaults.h"
-#include "shell/game_state.h"
-#include "shell/resources.h"
-#include "shell/stage_file.h"
+#include "shell/data/boss_file.h"
+#include "shell/data/defaults.h"
+#include "shell/data/game_state.h"
+#include "shell/data/resources.h"
+#include "shell/data/stage_file.h"
 #include "world/actor_utils.h"
 #include "world/cells.h"
 

@@ -2,13 +2,13 @@
 #include "world/map_objects.h"
 
 #include "player/player.h"
-#include "shell/game_state.h"
-#include "shell/stage_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/stage_file.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world/draw_list.h"
-#include "world/map_codes.h"
+#include "shell/data/map_codes.h"
 
 #include <array>
 

@@ -5,8 +5,8 @@
 
 #include "enemies/enemy_pool.h"
 #include "player/player.h"
-#include "shell/game_state.h"
-#include "shell/stage_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/stage_file.h"
 #include "world/actors.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"

@@ -3,7 +3,7 @@
 // spawned state so that their enemy can come again.
 #pragma once
 
-#include "world/map_codes.h"
+#include "shell/data/map_codes.h"
 
 #include <cstdint>
 

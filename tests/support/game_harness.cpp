@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "platform/platform.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
 #include "shell/main_loop.h"
 
 void EnsureHeadlessPlatform() {

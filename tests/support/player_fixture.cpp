@@ -5,9 +5,9 @@
 #include <string>
 
 #include "player/player.h"
-#include "shell/char_file.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
+#include "shell/data/char_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
 
 namespace {
 bool WasDown[256];

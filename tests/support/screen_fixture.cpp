@@ -1,13 +1,13 @@
 #include "screen_fixture.h"
 
 #include "game_harness.h"
-#include "shell/config_file.h"
-#include "shell/defaults.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
+#include "shell/data/config_file.h"
+#include "shell/data/defaults.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
 #include "shell/scene_machine.h"
 #include "shell/scenes.h"
-#include "shell/screens.h"
+#include "shell/screens/screens.h"
 
 std::vector<std::string> ScreenFixture::Loads;
 

@@ -1,7 +1,7 @@
 // The game configuration ("config.txt") and the global record it fills.
 #pragma once
 
-#include "shell/data_reader.h"
+#include "shell/data/data_reader.h"
 
 #include <bitset>
 #include <cstdint>

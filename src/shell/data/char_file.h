@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "shell/data_reader.h"
+#include "shell/data/data_reader.h"
 
 constexpr int CharacterCount = 10;
 // Slots of the by-slot arrays: 0 the normal action, 4..6 items 1 to 3 (1..3 have no key).

@@ -1,4 +1,4 @@
-#include "shell/game_state.h"
+#include "shell/data/game_state.h"
 
 GameStateRecord GameState;
 

@@ -1,9 +1,9 @@
-#include "shell/option_file.h"
+#include "shell/data/option_file.h"
 
 #include "platform/platform.h"
-#include "shell/data_reader.h"
-#include "shell/game_state.h"
-#include "shell/menu.h"
+#include "shell/data/data_reader.h"
+#include "shell/data/game_state.h"
+#include "shell/screens/menu.h"
 
 #include <cstring>
 #include <string>

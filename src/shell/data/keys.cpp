@@ -1,12 +1,12 @@
-#include "shell/keys.h"
+#include "shell/data/keys.h"
 
 #include <cstring>
 
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/char_file.h"
-#include "shell/game_state.h"
-#include "shell/option_file.h"
+#include "shell/data/char_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/option_file.h"
 
 uint8_t KeyStates[256];
 uint8_t PrevKeyStates[256];

@@ -1,4 +1,4 @@
-#include "world/map_codes.h"
+#include "shell/data/map_codes.h"
 
 MapCodeGrid MapCodes = {};
 

@@ -1,16 +1,16 @@
 // The ten bosses: built-in values, and the boss files with a "[Default]" section and one section
 // per phase, read once at start-up.
-#include "shell/boss_file.h"
+#include "shell/data/boss_file.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
-#include "shell/config_file.h"
-#include "shell/data_reader.h"
-#include "shell/option_file.h"
-#include "shell/sound_table.h"
+#include "shell/data/config_file.h"
+#include "shell/data/data_reader.h"
+#include "shell/data/option_file.h"
+#include "shell/data/sound_table.h"
 
 BossInfo Bosses[BossCount];
 

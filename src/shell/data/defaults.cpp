@@ -1,11 +1,11 @@
-#include "shell/defaults.h"
+#include "shell/data/defaults.h"
 
 #include "platform/platform.h"
-#include "shell/boss_file.h"
-#include "shell/char_file.h"
-#include "shell/config_file.h"
-#include "shell/option_file.h"
-#include "shell/stage_file.h"
+#include "shell/data/boss_file.h"
+#include "shell/data/char_file.h"
+#include "shell/data/config_file.h"
+#include "shell/data/option_file.h"
+#include "shell/data/stage_file.h"
 
 #include <cstdio>
 

@@ -1,13 +1,13 @@
 // The title: the game's name sliding in (or the author's title picture), then the prompt.
 #include "platform/platform.h"
-#include "shell/config_file.h"
-#include "shell/defaults.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/resources.h"
+#include "shell/data/config_file.h"
+#include "shell/data/defaults.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
+#include "shell/data/resources.h"
 #include "shell/scenes.h"
-#include "shell/screens.h"
-#include "shell/sound_table.h"
+#include "shell/screens/screens.h"
+#include "shell/data/sound_table.h"
 
 int32_t TitleTimer = 0;
 

@@ -1,16 +1,16 @@
 // The death flow: the death jump, the dead-state timer, retry or game over, and its overlay.
-#include "shell/death_flow.h"
+#include "shell/screens/death_flow.h"
 
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/config_file.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/resources.h"
-#include "shell/sound_table.h"
+#include "shell/data/config_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
+#include "shell/data/resources.h"
+#include "shell/data/sound_table.h"
 #include "shell/stage_driver.h"
-#include "shell/stage_file.h"
-#include "shell/status_display.h"
+#include "shell/data/stage_file.h"
+#include "shell/screens/status_display.h"
 #include "world/cells.h"
 
 #include <cmath>

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "shell/config_file.h"
-#include "shell/data_reader.h"
-#include "shell/option_file.h"
-#include "shell/resources.h"
-#include "shell/sound_table.h"
-#include "shell/stage_file.h"
-#include "world/map_codes.h"
+#include "shell/data/config_file.h"
+#include "shell/data/data_reader.h"
+#include "shell/data/option_file.h"
+#include "shell/data/resources.h"
+#include "shell/data/sound_table.h"
+#include "shell/data/stage_file.h"
+#include "shell/data/map_codes.h"
 
 namespace {
 

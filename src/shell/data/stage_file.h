@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/data_reader.h"
+#include "shell/data/data_reader.h"
 
 constexpr int StageCount = 40;
 constexpr int DokanCount = 4;

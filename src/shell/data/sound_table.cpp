@@ -1,12 +1,12 @@
-#include "shell/sound_table.h"
+#include "shell/data/sound_table.h"
 
 #include "platform/platform.h"
 #include "platform/text_codec.h"
-#include "shell/boss_file.h"
-#include "shell/config_file.h"
-#include "shell/data_reader.h"
-#include "shell/option_file.h"
-#include "shell/stage_file.h"
+#include "shell/data/boss_file.h"
+#include "shell/data/config_file.h"
+#include "shell/data/data_reader.h"
+#include "shell/data/option_file.h"
+#include "shell/data/stage_file.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "platform/platform.h"
-#include "shell/config_file.h"
-#include "shell/defaults.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
+#include "shell/data/config_file.h"
+#include "shell/data/defaults.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
 #include "shell/scenes.h"
-#include "shell/screens.h"
-#include "shell/sound_table.h"
+#include "shell/screens/screens.h"
+#include "shell/data/sound_table.h"
 #include "shell/stage_driver.h"
-#include "shell/stage_file.h"
+#include "shell/data/stage_file.h"
 
 namespace {
 

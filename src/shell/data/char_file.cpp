@@ -1,6 +1,6 @@
 // The ten playable characters: built-in values, and the character files with their "[Default]"
 // section and per-stage sections read over what the record holds.
-#include "shell/char_file.h"
+#include "shell/data/char_file.h"
 
 #include <cstdio>
 #include <cstring>
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "shell/config_file.h"
-#include "shell/data_reader.h"
-#include "shell/defaults.h"
+#include "shell/data/config_file.h"
+#include "shell/data/data_reader.h"
+#include "shell/data/defaults.h"
 
 CharacterInfo Characters[CharacterCount];
 

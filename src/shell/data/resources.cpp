@@ -1,7 +1,7 @@
-#include "shell/resources.h"
+#include "shell/data/resources.h"
 
 #include "platform/platform.h"
-#include "shell/config_file.h"
+#include "shell/data/config_file.h"
 
 #include <cstdio>
 #include <string>

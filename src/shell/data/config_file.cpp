@@ -1,9 +1,9 @@
-#include "shell/config_file.h"
+#include "shell/data/config_file.h"
 
 #include "platform/platform.h"
-#include "shell/defaults.h"
-#include "shell/option_file.h"
-#include "shell/sound_table.h"
+#include "shell/data/defaults.h"
+#include "shell/data/option_file.h"
+#include "shell/data/sound_table.h"
 
 #include <cstdio>
 #include <cstring>

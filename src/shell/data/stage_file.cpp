@@ -1,6 +1,6 @@
 // Stage records, their built-in values, and the reading of a stage file: the map section first,
 // then the header, then the map placed with the screen counts the header left.
-#include "shell/stage_file.h"
+#include "shell/data/stage_file.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "shell/config_file.h"
-#include "shell/defaults.h"
-#include "world/map_codes.h"
+#include "shell/data/config_file.h"
+#include "shell/data/defaults.h"
+#include "shell/data/map_codes.h"
 
 StageInfo Stages[StageCount + 1];
 

@@ -1,5 +1,5 @@
 // The menu and the two dialog templates, as a Windows program's resource script would hold them.
-#include "shell/menu.h"
+#include "shell/screens/menu.h"
 
 #include <iterator>
 

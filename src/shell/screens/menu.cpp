@@ -1,15 +1,15 @@
 // The window menu: its start-up, the bar's show and hide around the screen-mode switch, and the
 // commands (reset, exit, the two settings dialogs, the version box).
-#include "shell/menu.h"
+#include "shell/screens/menu.h"
 
 #include <cstdio>
 
 #include "platform/platform.h"
-#include "shell/boss_file.h"
-#include "shell/game_state.h"
-#include "shell/option_file.h"
-#include "shell/sound_table.h"
-#include "shell/stage_file.h"
+#include "shell/data/boss_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/option_file.h"
+#include "shell/data/sound_table.h"
+#include "shell/data/stage_file.h"
 
 HWND SettingsDialog = nullptr;
 HWND JoypadDialog = nullptr;

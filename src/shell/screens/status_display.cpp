@@ -4,18 +4,18 @@
 // Every text is formatted into a buffer on the stack and handed to the platform, whose text cache
 // keeps the rendered picture of each string: the texts that stay the same from frame to frame
 // (nearly all of them) are rendered once. Their widths are remembered here for the same reason.
-#include "shell/status_display.h"
+#include "shell/screens/status_display.h"
 
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/boss_file.h"
-#include "shell/char_file.h"
-#include "shell/death_flow.h"
-#include "shell/defaults.h"
-#include "shell/game_state.h"
-#include "shell/gear_panels.h"
-#include "shell/resources.h"
-#include "shell/stage_file.h"
+#include "shell/data/boss_file.h"
+#include "shell/data/char_file.h"
+#include "shell/screens/death_flow.h"
+#include "shell/data/defaults.h"
+#include "shell/data/game_state.h"
+#include "shell/screens/gear_panels.h"
+#include "shell/data/resources.h"
+#include "shell/data/stage_file.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world/map_objects.h"

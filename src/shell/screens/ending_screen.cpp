@@ -1,10 +1,10 @@
 // The ending: the game-clear picture, and a new game at the title.
 #include "platform/platform.h"
-#include "shell/config_file.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
+#include "shell/data/config_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
 #include "shell/scenes.h"
-#include "shell/sound_table.h"
+#include "shell/data/sound_table.h"
 #include "shell/stage_driver.h"
 
 void DrawEnding() {

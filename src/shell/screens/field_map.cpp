@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "platform/platform.h"
-#include "shell/config_file.h"
-#include "shell/game_state.h"
-#include "shell/keys.h"
-#include "shell/resources.h"
+#include "shell/data/config_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
+#include "shell/data/resources.h"
 #include "shell/scenes.h"
-#include "shell/screens.h"
-#include "shell/sound_table.h"
+#include "shell/screens/screens.h"
+#include "shell/data/sound_table.h"
 
 // Rows 11..23 and columns 16..31 hold no path.
 // clang-format off

@@ -1,13 +1,13 @@
 // Gear panels by control scheme, gauge bars and the pause screen.
-#include "shell/gear_panels.h"
+#include "shell/screens/gear_panels.h"
 
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/char_file.h"
-#include "shell/game_state.h"
-#include "shell/resources.h"
-#include "shell/stage_file.h"
-#include "shell/status_display.h"
+#include "shell/data/char_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/resources.h"
+#include "shell/data/stage_file.h"
+#include "shell/screens/status_display.h"
 #include "world/cells.h"
 
 #include <algorithm>
