@@ -13,6 +13,7 @@
 #include "shell/data/keys.h"
 #include "world/actors.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -61,7 +62,7 @@ class Actions : public ::testing::Test {
 
 TEST_F(Actions, CharacterFixtureReadsTheSlotNumbers) {
     const CharacterInfo& ch = Characters[0];
-    EXPECT_EQ(ch.EquipedItem1, ActionAirBombKind);
+    EXPECT_EQ(ch.EquipedItem1, ActionAirBomb);
     EXPECT_EQ(ch.GaugeConsumption[SlotItem2], 30);
     EXPECT_EQ(ch.AutoCharge[SlotItem2], 1);
     EXPECT_EQ(ch.GaugeOption[SlotItem3], 1);
@@ -589,6 +590,36 @@ TEST_F(Actions, CancellingSparesTheCompanions) {
     Player.CancelShotsInCircle(Player.Shots[c].X + 16, Player.Shots[c].Y, 10);
     EXPECT_EQ(Player.Shots[c].Active, 0);
     EXPECT_EQ(Player.Shots[0].Active, 1);
+}
+
+// A character file may name any number as a slot's kind: those outside the kinds act as no
+// action at all (no routine, no walk lock, no pose), while the slot's own refill still runs.
+TEST_F(Actions, KindsOutsideTheTableActAsNoAction) {
+    struct Case {
+        int32_t Kind;
+    } cases[] = {{.Kind = -1}, {.Kind = ActionKindCount}, {.Kind = 1000}, {.Kind = INT32_MIN}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        const ActionKindRow& row = ActionKindOf(c.Kind);
+        EXPECT_EQ(row.Kind, ActionNone);
+        EXPECT_EQ(row.Routine, nullptr);
+
+        CharacterInfo& ch = Characters[0];
+        ch.NormalAction0 = c.Kind;
+        ch.AutoCharge[SlotNormal] = 1;
+        Player.Gauge[SlotNormal] = 50;
+        Player.SlotState[SlotNormal] = 0;
+        GameState.FrameCount = 400;
+        Player.RunAction(SlotNormal, c.Kind);
+        EXPECT_EQ(Player.Gauge[SlotNormal], 51);
+        EXPECT_EQ(FindFreeShot(), 0);
+
+        Player.SlotState[SlotNormal] = 1;
+        EXPECT_EQ(Player.GetAttackPoseFrame(0, SlotNormal, 100, 100), 0);
+        EXPECT_EQ(Player.GetWalkLock(), WalkTurnOnly); // as any running normal action
+        EXPECT_EQ(Player.GetAirControlClass(), AirSteerFree);
+        Player.SlotState[SlotNormal] = 0;
+    }
 }
 
 } // namespace

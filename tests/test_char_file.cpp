@@ -2,6 +2,7 @@
 // ("[Default]" first, then the section of the stage) over a record that is never reset.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -282,6 +283,27 @@ TEST_F(CharFileTest, SampleGameCharactersAreAllDifferent) {
     ASSERT_EQ(ReadCharFile(path, 4, 3), 0);
     EXPECT_EQ(Characters[4].InitialHP, 4);
     EXPECT_DOUBLE_EQ(Characters[4].UnderwaterAccelerationX, 50.0);
+}
+
+// Every reader of the played character goes through one accessor; an index that a stray write
+// left out of range reads character 0, the one a fresh player plays, never past the table.
+TEST_F(CharFileTest, PlayedCharacterOutOfRangeReadsCharacterZero) {
+    struct Case {
+        int Index;
+        int Reads;
+    } cases[] = {
+        {.Index = 0, .Reads = 0},
+        {.Index = 3, .Reads = 3},
+        {.Index = CharacterCount - 1, .Reads = 9},
+        {.Index = -1, .Reads = 0},
+        {.Index = CharacterCount, .Reads = 0},
+        {.Index = INT_MIN, .Reads = 0},
+        {.Index = INT_MAX, .Reads = 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Index);
+        EXPECT_EQ(&PlayedCharacter(c.Index), &Characters[c.Reads]);
+    }
 }
 
 } // namespace

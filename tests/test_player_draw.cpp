@@ -13,8 +13,8 @@
 #include "shell/data/char_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/resources.h"
-#include "shell/stage_driver.h"
 #include "shell/data/stage_file.h"
+#include "shell/stage_driver.h"
 #include "world/actors.h"
 #include "world/draw_list.h"
 #include "world/map_objects.h"
@@ -220,7 +220,7 @@ TEST_F(PlayerDraw, DeadPlayerIsDrawnOnTopInLayerNineByItsCause) {
 }
 
 TEST_F(PlayerDraw, SwordSlashDrawsItsCellAndTheOverlayInFront) {
-    Characters[0].NormalAction0 = ActionSwordKind;
+    Characters[0].NormalAction0 = ActionSword;
     Characters[0].ImgGroup[0] = 2; // cells 50..59
     Player.SlotState[0] = 2;
     Draw(6);
@@ -240,7 +240,7 @@ TEST_F(PlayerDraw, SwordSlashDrawsItsCellAndTheOverlayInFront) {
 }
 
 TEST_F(PlayerDraw, ShooterSchemeShowsNoPoseForShotKinds) {
-    Characters[0].NormalAction0 = ActionBulletKind;
+    Characters[0].NormalAction0 = ActionBullet;
     Characters[0].ImgGroup[0] = 1; // cells 40..49
     Player.SlotState[0] = 1;
     Draw(6);

@@ -1,5 +1,5 @@
 // The action slots: which keys fire which slot in each control scheme, one action at a time in the
-// walking schemes, the gauges, the gear selection and the dispatch to the action kinds.
+// walking schemes, the gauges, the gear selection and the dispatch to the action kinds' routines.
 #include "player/actions.h"
 
 #include "player/player_shots.h"
@@ -56,7 +56,7 @@ bool SelectSchemeGear(const CPlayer& p, int slot) {
         if (itemSlot < 0) return false;
         const int kind = SlotKindOf(p.CharIndex, itemSlot);
         if (kind == ActionNone) return true;
-        return p.SlotState[itemSlot] == 0 && (kind == ActionAirBombKind || kind == ActionUppercutKind);
+        return p.SlotState[itemSlot] == 0 && (kind == ActionAirBomb || kind == ActionUppercut);
     }
     const int gear = GearOfSlot(slot);
     return gear >= 0 && sel == gear;
@@ -79,14 +79,8 @@ bool DirectSchemeSlot(const CPlayer& p, int slot) {
 
 } // namespace
 
-const CharacterInfo& ActingCharacter() {
-    const int ch = Player.CharIndex;
-    return Characters[(ch >= 0 && ch < CharacterCount) ? ch : 0];
-}
-
 int SlotKindOf(int character, int slot) {
-    if (character < 0 || character >= CharacterCount) return ActionNone;
-    const CharacterInfo& ch = Characters[character];
+    const CharacterInfo& ch = PlayedCharacter(character);
     switch (slot) {
     case SlotNormal: return ch.NormalAction0;
     case SlotItem1: return ch.EquipedItem1;
@@ -118,14 +112,14 @@ int NextOwnedGear(int from) {
 void AutoChargeSlot(int slot) {
     if (!ValidSlot(slot)) return;
     CPlayer& p = Player;
-    if (ActingCharacter().AutoCharge[slot] == 1 && p.SlotState[slot] == 0 && p.Gauge[slot] < 100 &&
+    if (PlayedCharacter(p.CharIndex).AutoCharge[slot] == 1 && p.SlotState[slot] == 0 && p.Gauge[slot] < 100 &&
         GameState.FrameCount % 4 == 0)
         p.Gauge[slot]++;
 }
 
 bool CPlayer::IsSlotTriggered(int slot, int trigger) {
     if (!ValidSlot(slot)) return false;
-    const CharacterInfo& ch = ActingCharacter();
+    const CharacterInfo& ch = PlayedCharacter(CharIndex);
     if (ch.CanUseIn[slot][Situation(*this)] == 0) return false;
     if (SlotState[SlotNormal1] != 0) return false; // the drill runs
     const int32_t frame = GameState.FrameCount;
@@ -150,7 +144,7 @@ bool CPlayer::IsSlotTriggered(int slot, int trigger) {
 }
 
 bool CPlayer::SlotsAllowAction(int slot, int other) {
-    switch (ActingCharacter().ActionMode) {
+    switch (PlayedCharacter(CharIndex).ActionMode) {
     case ActionModeSelect:
     case ActionModeDirect:
         for (int i = 0; i < ActionSlotCount; ++i)
@@ -167,24 +161,24 @@ bool CPlayer::CanStartAction(int slot, int trigger, bool exclusive) {
     if (!IsSlotTriggered(slot, trigger)) return false;
     if (SlotState[SlotNormal3] != 0 || Control != 1 || Climbing != 0 || PipeState != PipeNone) return false;
     if (exclusive && !SlotsAllowAction(slot, -1)) return false;
-    return Gauge[slot] >= ActingCharacter().GaugeConsumption[slot];
+    return Gauge[slot] >= PlayedCharacter(CharIndex).GaugeConsumption[slot];
 }
 
 void CPlayer::BeginSlotAction(int slot, int phase, int sound) {
     if (!ValidSlot(slot)) return;
-    const int32_t mode = ActingCharacter().ActionMode;
+    const int32_t mode = PlayedCharacter(CharIndex).ActionMode;
     if (mode == ActionModeSelect || mode == ActionModeDirect)
         for (int32_t& s : SlotState) s = 0;
     SlotState[slot] = phase;
     SlotUseTime[slot] = GameState.FrameCount;
-    Gauge[slot] -= ActingCharacter().GaugeConsumption[slot];
+    Gauge[slot] -= PlayedCharacter(CharIndex).GaugeConsumption[slot];
     if (sound >= 0 && sound < SeCount) RestartSe(static_cast<SeId>(sound));
 }
 
 void CPlayer::DropEmptyItem(int slot, int shotType) {
     const int gear = GearOfSlot(slot);
     if (gear < 0) return;
-    if (ActingCharacter().GaugeOption[slot] == 1 || SlotState[slot] != 0) return;
+    if (PlayedCharacter(CharIndex).GaugeOption[slot] == 1 || SlotState[slot] != 0) return;
     // The item stays while a shot it fired still flies.
     if (shotType != -1 && CountActiveShots(shotType, false) > 0) return;
     if (Gauge[slot] >= 1) return;
@@ -193,7 +187,7 @@ void CPlayer::DropEmptyItem(int slot, int shotType) {
 }
 
 void CPlayer::UpdateGearSelect() {
-    const int32_t mode = ActingCharacter().ActionMode;
+    const int32_t mode = PlayedCharacter(CharIndex).ActionMode;
     if (mode == ActionModeSelect) {
         for (int g = 0; g < GearCount; ++g)
             if (g != GearUnused && Gear[g] == GearJustObtained) SelectedGear = g;
@@ -208,36 +202,5 @@ void CPlayer::UpdateGearSelect() {
 void CPlayer::RunAction(int slot, int kind) {
     if (!ValidSlot(slot)) return;
     AutoChargeSlot(slot);
-    switch (kind) {
-    case ActionBulletKind: ActionBullet(slot, 0, 6, 3); break;
-    case ActionBulletThrough: ActionBullet(slot, 1, 6, 3); break;
-    case ActionSwordKind: ActionSword(slot); break;
-    case ActionSpread: ActionSpreadShot(slot, 0); break;
-    case ActionSpreadThrough: ActionSpreadShot(slot, 1); break;
-    case ActionTail: ActionTailSwipe(slot); break;
-    case ActionAirBombKind: ActionAirBomb(slot); break;
-    case ActionFireball1Kind: ActionFireball1(slot); break;
-    case ActionFireball2Kind: ActionFireball2(slot, 0); break;
-    case ActionWhirlwindKind: ActionWhirlwind(slot, 0); break;
-    case ActionWhirlwindThrough: ActionWhirlwind(slot, 1); break;
-    case ActionBoomerangKind: ActionBoomerang(slot); break;
-    case ActionBeamKind: ActionBeam(slot); break;
-    case ActionFlameBlastKind: ActionFlameBlast(slot); break;
-    case ActionIceWaveKind: ActionIceWave(slot); break;
-    case ActionLightningKind: ActionLightning(slot); break;
-    case ActionQuakeTackleKind: ActionQuakeTackle(slot); break;
-    case ActionOrbsKind: ActionOrbs(slot); break;
-    case ActionHoming: ActionHomingShot(slot); break;
-    case ActionSlowBullet: ActionBullet(slot, 0, 3, 1); break;
-    case ActionSlowBulletThrough: ActionBullet(slot, 1, 3, 1); break;
-    case ActionPunchKick: ActionPunchCombo(slot); break;
-    case ActionUppercutKind: ActionUppercut(slot); break;
-    case ActionGrenade1: ThrowGrenade(slot, 1); break;
-    case ActionGrenade2: ThrowGrenade(slot, 2); break;
-    case ActionGrenade3: ThrowGrenade(slot, 3); break;
-    case ActionChargeCannonKind: ActionChargeCannon(slot); break;
-    case ActionFireball2Back: ActionFireball2(slot, 1); break;
-    case ActionNeedles: ActionNeedleSpray(slot); break;
-    default: break; // 0 and unknown kinds do nothing
-    }
+    if (const ActionRoutine routine = ActionKindOf(kind).Routine) routine(*this, slot);
 }

@@ -1,7 +1,8 @@
 // The action framework: the player's seven action slots with their gauges and last uses, the
-// gear owned and selected, the control schemes' triggers and the dispatch of every action kind.
+// gear owned and selected, the control schemes' triggers and the dispatch to the kinds' rows.
 #pragma once
 
+#include "player/action_kinds.h"
 #include "player/player.h"
 #include "shell/data/char_file.h"
 
@@ -46,40 +47,6 @@ enum ActionModeCode : int32_t {
     ActionMode4 = 4,            // stands still; the keys fire nothing
 };
 
-enum ActionKind : int32_t {
-    ActionNone = 0,
-    ActionBulletKind = 1, // the routine is CPlayer::ActionBullet
-    ActionBulletThrough = 2,
-    ActionSwordKind = 3,
-    ActionSpread = 4,
-    ActionSpreadThrough = 5,
-    ActionTail = 6,
-    ActionAirBombKind = 7,
-    ActionFireball1Kind = 8,
-    ActionFireball2Kind = 9,
-    ActionWhirlwindKind = 10,
-    ActionWhirlwindThrough = 11,
-    ActionBoomerangKind = 12,
-    ActionBeamKind = 13,
-    ActionFlameBlastKind = 14,
-    ActionIceWaveKind = 15,
-    ActionLightningKind = 16,
-    ActionQuakeTackleKind = 17,
-    ActionOrbsKind = 18,
-    ActionHoming = 19,
-    ActionSlowBullet = 20,
-    ActionSlowBulletThrough = 21,
-    ActionPunchKick = 22,
-    ActionUppercutKind = 23,
-    ActionGrenade1 = 24,
-    ActionGrenade2 = 25,
-    ActionGrenade3 = 26,
-    ActionChargeCannonKind = 27,
-    ActionFireball2Back = 28,
-    ActionNeedles = 29,
-    ActionKindCount = 30,
-};
-
 // How a slot's keys must be pressed.
 enum TriggerType : int {
     TriggerRepeat = 2, // a press, repeating while held (needle spray)
@@ -88,10 +55,8 @@ enum TriggerType : int {
     TriggerDownX = 6,  // DOWN with X (air bomb)
 };
 
-// The played character, whatever CharIndex holds (out of range reads character 0).
-const CharacterInfo& ActingCharacter();
-// The action kind in a slot of character `character` (0 for the slots without an action and for
-// a character index out of range).
+// The action kind in a slot of character `character` (ActionNone for the slots without an action;
+// an index out of range reads as PlayedCharacter reads it).
 int SlotKindOf(int character, int slot);
 // The item slot of an item gear (1..3 -> 4..6) and back; -1 for the others.
 int SlotOfGear(int gear);

@@ -62,6 +62,30 @@ enum WaterStateCode : int32_t {
     WaterEntered = 2, // just entered
 };
 
+// What a running action leaves of walking (GetWalkLock).
+enum WalkLockCode : int {
+    WalkLocked = -1, // may neither turn nor walk
+    WalkFree = 0,
+    WalkTurnOnly = 1, // may turn but not walk
+};
+
+// How the player steers in the air while an action runs (GetAirControlClass).
+enum AirControlClass : int {
+    AirSteerNone = -1, // no steering; the run counter runs down
+    AirSteerFree = 0,  // turns and steers
+    AirSteerWeak = 2,  // steers without turning
+    AirSteerSlow = 3,  // steers at half the weak rate
+    AirSteerDrift = 4, // a trace of steering (the beam)
+};
+
+// The grenade's Type: how it flies and which update runs it.
+enum GrenadeType : int32_t {
+    GrenadeNone = 0, // the character's Grenade key: no gear throw
+    GrenadeLob = 1,
+    GrenadeSwing = 2,
+    GrenadeStraight = 3,
+};
+
 class CPlayer : public CActor {
   public:
     // One shot, hit area or option companion; Hp holds its ProjectileType.
@@ -77,7 +101,7 @@ class CPlayer : public CActor {
         double WorkD[3];
     };
 
-    // Hp holds the grenade gear's ammunition.
+    // Hp holds the grenade gear's ammunition; Type is a GrenadeType.
     class CGrenade : public CActor {
       public:
         int32_t Active;
@@ -197,7 +221,8 @@ class CPlayer : public CActor {
     void CancelShotsInCircle(double cx, double cy, int32_t radius);
     void CancelShotsInRect(const RECT& rect);
 
-    // The action kinds (filled by their own files; see actions_pending.cpp for those still empty).
+    // The action routines, run through the kinds' rows (action_kinds.cpp); each family's bodies live
+    // in its own file under actions/, the routines still to come in actions/actions_pending.cpp.
     void ActionBullet(int slot, int through, double speed, int aliveLimit);
     void UpdateBullets();
     void ActionFireball1(int slot);
@@ -222,9 +247,6 @@ class CPlayer : public CActor {
     void ActionChargeCannon(int slot);
     void ActionNeedleSpray(int slot);
 };
-
-// The played character's record.
-const CharacterInfo& PlayerCharacter();
 
 // The death flow: every frame in which the player has no hit points left or is below the stage.
 void UpdatePlayerDeath();

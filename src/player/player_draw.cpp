@@ -13,6 +13,8 @@
 #include "world/draw_list.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 int32_t AfterImageLength = 0;
 
@@ -20,6 +22,15 @@ namespace {
 
 constexpr double Pi = 3.141593;
 constexpr int Trans = 1;
+
+// The stage's draw layers the player paints in (of 1..9).
+enum PlayerLayer : int32_t {
+    LayerSplashes = 1,
+    LayerCompanions = 5,
+    LayerPlayer = 6,
+    LayerIceBlocks = 8,
+    LayerTop = 9, // the grenade, and the dead player above everything
+};
 
 // While the player blinks after a hit, the overlays of its attack pose blink with it.
 bool OverlaysShown = true;
@@ -44,17 +55,13 @@ void DrawCharCellTurned(int character, int cell, int sx, int sy, double scale, d
                       upsideDown ? 1 : 0);
 }
 
-const CharacterInfo& CharacterOf(int character) {
-    return Characters[(character >= 0 && character < CharacterCount) ? character : 0];
-}
-
 int ClampSlot(int slot) {
     return (slot >= 0 && slot < ActionSlotCount) ? slot : 0;
 }
 
 // First cell of the attack group of a slot: group G from cell 40 + 10 (G - 1).
 int GroupBase(int character, int slot) {
-    return 40 + 10 * (CharacterOf(character).ImgGroup[ClampSlot(slot)] - 1);
+    return 40 + 10 * (PlayedCharacter(character).ImgGroup[ClampSlot(slot)] - 1);
 }
 
 int ChannelOf(double factor) {
@@ -72,66 +79,116 @@ bool InWater(const CPlayer& p) {
     return p.WaterState != WaterOut;
 }
 
-bool IsShotKind(int kind) {
-    switch (kind) {
-    case 1:
-    case 2:
-    case 4:
-    case 5:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 15:
-    case 19:
-    case 20:
-    case 21:
-    case 27:
-    case 28:
-    case 29: return true;
-    default: return false;
-    }
-}
-
-// The kinds whose pose is one of the two shooting cells, on the ground or in the air.
-bool IsShootingPoseKind(int kind) {
-    switch (kind) {
-    case 1:
-    case 2:
-    case 4:
-    case 5:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 19:
-    case 20:
-    case 21:
-    case 27:
-    case 29: return true;
-    default: return false;
-    }
-}
-
+// A pose's cells are offsets from its group's base cell b.
 struct PoseContext {
     int Character;
     int X;
     int Y;
     bool Right;
+    bool Air;
+    int Base;
 };
 
-// An overlay cell 32 pixels in front of the player (side 1), behind it (-1) or above it (0).
-void Overlay(const PoseContext& c, int cell, int side) {
+// Where an overlay cell goes: 32 pixels in front of the player, behind it or above it.
+enum OverlaySide : int8_t {
+    Behind = -1,
+    Above = 0,
+    Beside = 1,
+};
+
+void Overlay(const PoseContext& c, int offset, OverlaySide side) {
     if (!OverlaysShown) return;
     int x = c.X;
     int y = c.Y;
-    if (side == 0)
+    if (side == Above)
         y -= 32;
     else
         x += (c.Right ? 32 : -32) * side;
-    DrawCharCell(c.Character, cell, x, y, c.Right);
+    DrawCharCell(c.Character, c.Base + offset, x, y, c.Right);
 }
+
+// One phase of a pose that goes by the slot's phase alone: the player's cell and an overlay cell.
+struct PosePhase {
+    static constexpr int8_t NoOverlay = -1;
+
+    int8_t Cell;
+    int8_t OverlayCell = NoOverlay;
+    OverlaySide Side = Beside;
+};
+
+// Phase 1 is the table's first entry; a phase past the table shows no pose.
+template <std::size_t N> int PhasedPose(const PoseContext& c, int phase, const PosePhase (&phases)[N]) {
+    if (phase < 1 || phase > static_cast<int>(N)) return 0;
+    const PosePhase& p = phases[phase - 1];
+    if (p.OverlayCell != PosePhase::NoOverlay) Overlay(c, p.OverlayCell, p.Side);
+    return c.Base + p.Cell;
+}
+
+// By phase from 1: {the player's cell, the overlay cell, where the overlay goes}.
+
+constexpr PosePhase SwingPhases[] = {{0}, {2, 1}};
+constexpr PosePhase IceWavePhases[] = {{0}, {2, 1}, {3}};
+constexpr PosePhase PunchComboPhases[] = {{0}, {2, 1}, {4, 3}, {6, 5}, {0}, {0}, {0}, {8, 7}};
+constexpr PosePhase SwordPhases[] = {{0}, {2, 1}, {3}, {5, 4}};
+constexpr PosePhase LightningPhases[] = {{0, 1, Above}, {2}, {3}};
+constexpr PosePhase OrbsPhases[] = {{0}, {1}};
+constexpr PosePhase UppercutPhases[] = {{0}, {2, 1, Above}};
+
+// The player's cell for a pose in a phase (0 none), drawing the pose's overlays on the way.
+using PoseRoutine = int (*)(const PoseContext& c, int phase);
+
+struct PoseRow {
+    AttackPose Pose;
+    PoseRoutine Routine;
+};
+
+constexpr PoseRow PoseRows[] = {
+    {PoseNone, [](const PoseContext&, int) { return 0; }},
+    {PoseShooting,
+     [](const PoseContext& c, int) {
+         Overlay(c, c.Air ? 2 : 0, Beside);
+         return c.Base + (c.Air ? 3 : 1);
+     }},
+    {PoseSwing, [](const PoseContext& c, int phase) { return PhasedPose(c, phase, SwingPhases); }},
+    {PoseIceWave, [](const PoseContext& c, int phase) { return PhasedPose(c, phase, IceWavePhases); }},
+    {PosePunchCombo, [](const PoseContext& c, int phase) { return PhasedPose(c, phase, PunchComboPhases); }},
+    {PoseAirBomb, [](const PoseContext& c, int) { return c.Base; }},
+    {PoseSword, [](const PoseContext& c, int phase) { return PhasedPose(c, phase, SwordPhases); }},
+    {PoseBeam,
+     [](const PoseContext& c, int phase) {
+         if (phase == 1) return c.Base;
+         if (phase != 2) return 0;
+         Overlay(c, c.Air ? 3 : 1, Beside);
+         return c.Base + (c.Air ? 4 : 2);
+     }},
+    {PoseFlameBlast,
+     [](const PoseContext& c, int phase) {
+         if (phase == 1) return c.Base;
+         if (phase != 2) return 0;
+         Overlay(c, 1, Beside);
+         Overlay(c, 3, Behind);
+         return c.Base + 2;
+     }},
+    {PoseLightning, [](const PoseContext& c, int phase) { return PhasedPose(c, phase, LightningPhases); }},
+    {PoseQuakeTackle,
+     [](const PoseContext& c, int phase) {
+         if (phase == 1) return c.Base;
+         if (phase != 2) return 0;
+         const int j = (GameState.FrameCount % 8) / 4;
+         Overlay(c, 1 + 2 * j, Beside);
+         return c.Base + 2 + 2 * j;
+     }},
+    {PoseOrbs, [](const PoseContext& c, int phase) { return PhasedPose(c, phase, OrbsPhases); }},
+    {PoseUppercut, [](const PoseContext& c, int phase) { return PhasedPose(c, phase, UppercutPhases); }},
+};
+
+constexpr bool PoseRowsInOrder() {
+    if (std::size(PoseRows) != AttackPoseCount) return false;
+    for (int i = 0; i < AttackPoseCount; ++i)
+        if (PoseRows[i].Pose != i) return false;
+    return true;
+}
+static_assert(PoseRowsInOrder(), "PoseRows needs one row per AttackPose, in order");
 
 void DrawSplashes(CPlayer& p) {
     const StageInfo& st = CurrentStageInfo();
@@ -195,14 +252,14 @@ void DrawGrenade(CPlayer& p) {
         g.Active = 0;
         return;
     }
-    const CharacterInfo& ch = CharacterOf(p.CharIndex);
+    const CharacterInfo& ch = PlayedCharacter(p.CharIndex);
     const unsigned int colour = (GameState.FrameCount % 10) < 5 ? ch.BlastColor1 : ch.BlastColor2;
-    if (g.Type == 1 || g.Type == 3) {
+    if (g.Type == GrenadeLob || g.Type == GrenadeStraight) {
         if (g.Timer >= 0)
             DrawActorTile(g.X, g.Y, 24, DrawChar, g.Dir == 1 ? -1 : 0, 0);
         else
             DrawCircle(sx + 16, sy + 16, g.BlastRadius, colour, 1);
-    } else if (g.Type == 2) {
+    } else if (g.Type == GrenadeSwing) {
         const RECT r = g.HitRect();
         int x1 = 0, y1 = 0;
         WorldToScreen(r.left, r.top, &x1, &y1);
@@ -346,13 +403,13 @@ void CPlayer::DrawLayer(int32_t layer) {
     const bool dark = GameState.Darkness != 0;
     if (dark) SetStageBright();
     switch (layer) {
-    case 1: DrawSplashes(*this); break;
-    case 5: DrawCompanions(*this); break;
-    case 6:
+    case LayerSplashes: DrawSplashes(*this); break;
+    case LayerCompanions: DrawCompanions(*this); break;
+    case LayerPlayer:
         if (Hp > 0) DrawSpriteAndShots(CharIndex);
         break;
-    case 8: DrawIceBlocks(); break;
-    case 9:
+    case LayerIceBlocks: DrawIceBlocks(); break;
+    case LayerTop:
         DrawGrenade(*this);
         if (Hp <= 0) DrawSpriteAndShots(CharIndex);
         break;
@@ -417,94 +474,17 @@ void CPlayer::DrawSpriteAndShots(int character) {
 
 bool CPlayer::IsAttackPoseShown(int character, int slot) {
     if (slot < 0 || slot >= ActionSlotCount || SlotState[slot] == 0) return false;
-    const CharacterInfo& ch = CharacterOf(character);
+    const CharacterInfo& ch = PlayedCharacter(character);
     if (ch.ImgGroup[slot] == 0) return false;
-    if (ch.ActionMode == ActionModeShooter && IsShotKind(SlotKindOf(character, slot))) return false;
+    if (ch.ActionMode == ActionModeShooter && ActionKindOf(SlotKindOf(character, slot)).Shot) return false;
     return true;
 }
 
 int CPlayer::GetAttackPoseFrame(int character, int slot, int x, int y) {
     if (slot < 0 || slot >= ActionSlotCount) return 0;
-    const int kind = SlotKindOf(character, slot);
-    const int phase = SlotState[slot];
-    const int b = GroupBase(character, slot);
-    const PoseContext c{character, x, y, Facing == 1};
-    const bool air = Airborne != 0;
-
-    if (IsShootingPoseKind(kind)) {
-        Overlay(c, air ? b + 2 : b, 1);
-        return air ? b + 3 : b + 1;
-    }
-    switch (kind) {
-    case 6:
-    case 12:
-    case 15:
-    case 22:
-        if (phase == 1) return b;
-        if (phase == 2) {
-            Overlay(c, b + 1, 1);
-            return b + 2;
-        }
-        if (kind == 15 && phase == 3) return b + 3;
-        if (kind != 22) return 0;
-        switch (phase) {
-        case 3: Overlay(c, b + 3, 1); return b + 4;
-        case 4: Overlay(c, b + 5, 1); return b + 6;
-        case 5:
-        case 6:
-        case 7: return b;
-        case 8: Overlay(c, b + 7, 1); return b + 8;
-        default: return 0;
-        }
-    case 7: return b;
-    case 3:
-        switch (phase) {
-        case 1: return b;
-        case 2: Overlay(c, b + 1, 1); return b + 2;
-        case 3: return b + 3;
-        case 4: Overlay(c, b + 4, 1); return b + 5;
-        default: return 0;
-        }
-    case 13:
-        if (phase == 1) return b;
-        if (phase == 2) {
-            Overlay(c, air ? b + 3 : b + 1, 1);
-            return air ? b + 4 : b + 2;
-        }
-        return 0;
-    case 14:
-        if (phase == 1) return b;
-        if (phase == 2) {
-            Overlay(c, b + 1, 1);
-            Overlay(c, b + 3, -1);
-            return b + 2;
-        }
-        return 0;
-    case 16:
-        switch (phase) {
-        case 1: Overlay(c, b + 1, 0); return b;
-        case 2: return b + 2;
-        case 3: return b + 3;
-        default: return 0;
-        }
-    case 17:
-        if (phase == 1) return b;
-        if (phase == 2) {
-            const int j = (GameState.FrameCount % 8) / 4;
-            Overlay(c, b + 1 + 2 * j, 1);
-            return b + 2 + 2 * j;
-        }
-        return 0;
-    case 18: return phase == 1 ? b : (phase == 2 ? b + 1 : 0);
-    case 23:
-        if (phase == 1) return b;
-        if (phase == 2) {
-            Overlay(c, b + 1, 0);
-            return b + 2;
-        }
-        return 0;
-    default: return 0;
-    }
+    const AttackPose pose = ActionKindOf(SlotKindOf(character, slot)).Pose;
+    const PoseContext c{character, x, y, Facing == 1, Airborne != 0, GroupBase(character, slot)};
+    return PoseRows[pose].Routine(c, SlotState[slot]);
 }
 
 void CPlayer::DrawAfterImages(double x, double y, int flip, int pose) {

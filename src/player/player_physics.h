@@ -2,6 +2,7 @@
 // move within what the probes can follow, and the action-slot questions the movement asks.
 #pragma once
 
+#include "player/actions.h"
 #include "player/player.h"
 
 #include <cmath>
@@ -28,9 +29,9 @@ inline double ClampSpeed(double v, double lo, double hi) {
 double ArcSpeed(int32_t time, int32_t height);
 
 // The four slots that hold actions: the normal action and items 1 to 3.
-constexpr int ActionSlots[4] = {0, 4, 5, 6};
+constexpr int ActionSlots[4] = {SlotNormal, SlotItem1, SlotItem2, SlotItem3};
 
-// The action kind of an action slot (0 for the slots without an action).
+// The played character's action kind in an action slot (ActionNone for the slots without one).
 int SlotKind(int slot);
 // Whether any action slot holds `kind` with a nonzero state, or with exactly state `phase`.
 bool AnySlotActiveWithKind(int kind);

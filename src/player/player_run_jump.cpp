@@ -4,6 +4,7 @@
 
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
+#include "shell/data/map_codes.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
 #include "world/actors.h"
@@ -25,31 +26,10 @@ constexpr uint8_t Dither[10][10] = {
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 0},
 };
 
-// Kinds whose running action keeps the player from walking (it may still turn) and steers it
+// An action of the walk-lock kinds keeps the player from walking (it may still turn) and steers it
 // weakly in the air.
-bool InWalkLockList(int kind) {
-    switch (kind) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 15:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 27:
-    case 28:
-    case 29: return true;
-    default: return false;
-    }
+bool LocksWalking(int slot) {
+    return Player.SlotState[slot] != 0 && ActionKindOf(SlotKind(slot)).WalkLock;
 }
 
 bool SlotActive(int slot) {
@@ -63,7 +43,7 @@ bool JumpKeyPressed() {
 // A friction of 1e30 or a NaN from a file must not reach the int conversion: beyond a billion
 // the counter (an int) stops at its bound the same way, and a NaN reads as the file's minimum.
 int32_t FrictionStep() {
-    double friction = PlayerCharacter().Friction;
+    double friction = PlayedCharacter(Player.CharIndex).Friction;
     if (!(friction >= 0.1)) friction = 0.1;
     if (friction > 1e9) friction = 1e9;
     const int32_t whole = (int32_t)friction;
@@ -94,13 +74,14 @@ bool SlotBlocksJump() {
     for (int slot : ActionSlots) {
         const int kind = SlotKind(slot);
         const int32_t state = Player.SlotState[slot];
-        if (kind == 3 && state != 0) return true;
-        if (kind == 13 && state != 0) {
+        if (kind == ActionSword && state != 0) return true;
+        if (kind == ActionBeam && state != 0) {
             const int32_t since = GameState.FrameCount - Player.ActionTime;
             if (since >= 30 && since <= 90) return true;
         }
-        if (kind == 14 && state == 2) return true;
-        if ((kind == 16 || kind == 17 || kind == 22) && state != 0) return true;
+        if (kind == ActionFlameBlast && state == 2) return true;
+        if ((kind == ActionLightning || kind == ActionQuakeTackle || kind == ActionPunchKick) && state != 0)
+            return true;
     }
     return false;
 }
@@ -109,9 +90,9 @@ bool SlotBlocksStroke() {
     for (int slot : ActionSlots) {
         const int kind = SlotKind(slot);
         const int32_t state = Player.SlotState[slot];
-        if (kind == 3 && state == 4) return true;
-        if ((kind == 13 || kind == 14) && state == 2) return true;
-        if ((kind == 16 || kind == 22) && state != 0) return true;
+        if (kind == ActionSword && state == 4) return true;
+        if ((kind == ActionBeam || kind == ActionFlameBlast) && state == 2) return true;
+        if ((kind == ActionLightning || kind == ActionPunchKick) && state != 0) return true;
     }
     return false;
 }
@@ -149,19 +130,12 @@ bool InWaterRaisedBy(const CPlayer& p, int32_t dy) {
 } // namespace
 
 double ArcSpeed(int32_t time, int32_t height) {
-    const double g = PlayerCharacter().Gravity;
+    const double g = PlayedCharacter(Player.CharIndex).Gravity;
     return g * GravityUnit * time - std::sqrt(g * 2 * GravityUnit * height);
 }
 
 int SlotKind(int slot) {
-    const CharacterInfo& ch = PlayerCharacter();
-    switch (slot) {
-    case 0: return ch.NormalAction0;
-    case 4: return ch.EquipedItem1;
-    case 5: return ch.EquipedItem2;
-    case 6: return ch.EquipedItem3;
-    default: return 0;
-    }
+    return SlotKindOf(Player.CharIndex, slot);
 }
 
 bool AnySlotActiveWithKind(int kind) {
@@ -181,31 +155,34 @@ int32_t MapCodeAtPixel(double x, double y) {
 }
 
 int CPlayer::GetWalkLock() {
-    if (SlotActive(0) && InWalkLockList(SlotKind(0))) return 1;
-    for (int slot = 4; slot <= 6; ++slot)
-        if (SlotActive(slot) && InWalkLockList(SlotKind(slot))) return 1;
-    if (AnySlotInPhase(14, 1)) return 1;
-    if (AnySlotActiveWithKind(13) || AnySlotActiveWithKind(16) || AnySlotActiveWithKind(17) ||
-        AnySlotActiveWithKind(22) || AnySlotInPhase(14, 2))
-        return -1;
-    if (SlotActive(0)) return 1;
-    if (SlotActive(1)) return -1;
-    return 0;
+    for (int slot : ActionSlots)
+        if (LocksWalking(slot)) return WalkTurnOnly;
+    if (AnySlotInPhase(ActionKind::ActionFlameBlast, 1)) return WalkTurnOnly;
+    if (AnySlotActiveWithKind(ActionKind::ActionBeam) || AnySlotActiveWithKind(ActionKind::ActionLightning) ||
+        AnySlotActiveWithKind(ActionKind::ActionQuakeTackle) ||
+        AnySlotActiveWithKind(ActionKind::ActionPunchKick) || AnySlotInPhase(ActionKind::ActionFlameBlast, 2))
+        return WalkLocked;
+    if (SlotActive(SlotNormal)) return WalkTurnOnly;
+    if (SlotActive(SlotNormal1)) return WalkLocked; // the drill
+    return WalkFree;
 }
 
 int CPlayer::GetAirControlClass() {
-    if (AnySlotActiveWithKind(13)) return 4;
-    if (AnySlotInPhase(3, 4) || AnySlotInPhase(22, 8)) return 3;
+    if (AnySlotActiveWithKind(ActionKind::ActionBeam)) return AirSteerDrift;
+    if (AnySlotInPhase(ActionKind::ActionSword, 4) || AnySlotInPhase(ActionKind::ActionPunchKick, 8))
+        return AirSteerSlow;
     for (int slot : ActionSlots)
-        if (SlotActive(slot) && InWalkLockList(SlotKind(slot))) return 2;
-    if (AnySlotActiveWithKind(14) || AnySlotActiveWithKind(16) || AnySlotActiveWithKind(17) ||
-        AnySlotActiveWithKind(23))
-        return -1;
-    return 0;
+        if (LocksWalking(slot)) return AirSteerWeak;
+    if (AnySlotActiveWithKind(ActionKind::ActionFlameBlast) ||
+        AnySlotActiveWithKind(ActionKind::ActionLightning) ||
+        AnySlotActiveWithKind(ActionKind::ActionQuakeTackle) ||
+        AnySlotActiveWithKind(ActionKind::ActionUppercut))
+        return AirSteerNone;
+    return AirSteerFree;
 }
 
 void CPlayer::UpdateGroundStep() {
-    const CharacterInfo& ch = PlayerCharacter();
+    const CharacterInfo& ch = PlayedCharacter(CharIndex);
     if (JumpHeight == 0) Jumping = 0;
     if (!IsInWater()) WaterState = 0;
     if (SlideTimer > 0) SlideTimer--;
@@ -213,12 +190,12 @@ void CPlayer::UpdateGroundStep() {
     // Which picture the walk shows and how the counter runs: walk, dash, brake or skid.
     auto walkToward = [&](int facing, int key) {
         const int lock = GetWalkLock();
-        if (lock == 1) {
+        if (lock == WalkTurnOnly) {
             Facing = facing;
             MotionState = MotionBrake;
             return;
         }
-        if (lock == -1) {
+        if (lock == WalkLocked) {
             MotionState = MotionBrake;
             return;
         }
@@ -253,9 +230,9 @@ void CPlayer::UpdateGroundStep() {
 
     if (CartState != 0) MotionState = MotionStand;
     const double footY = Y + HitOffset[HitBottom] + 1;
-    if (MapCodeAtPixel(X + HitOffset[HitLeft] - 1, footY) == 1157 ||
-        MapCodeAtPixel(X + HitOffset[HitRight], footY) == 1157)
-        MotionState = MotionStand; // the stopper floor
+    if (MapCodeAtPixel(X + HitOffset[HitLeft] - 1, footY) == MapStopper ||
+        MapCodeAtPixel(X + HitOffset[HitRight], footY) == MapStopper)
+        MotionState = MotionStand;
 
     CheckWaterEntry(*this);
 
@@ -264,8 +241,9 @@ void CPlayer::UpdateGroundStep() {
         const int64_t basic = ch.BasicJumpingHeight;
         JumpHeight = SaturateInt(CeilSpeed(VX) * inc + basic);
 
-        const bool afterImageJump = (ch.ActionMode == 0 && (ch.Zanzoujump == 1 || SelectedGear == 5)) ||
-                                    (ch.ActionMode == 1 && Gear[5] != 0);
+        const bool afterImageJump =
+            (ch.ActionMode == ActionModeSelect && (ch.Zanzoujump == 1 || SelectedGear == GearZanzou)) ||
+            (ch.ActionMode == ActionModeDirect && Gear[GearZanzou] != GearNotOwned);
         if (afterImageJump) {
             const double vr = ch.RunningSpeedMax;
             const int64_t m = vr > 4 ? 4 : (int64_t)ClampSpeed(vr, -4, 4);
@@ -296,7 +274,7 @@ void CPlayer::UpdateGroundStep() {
 }
 
 void CPlayer::UpdateRunSpeed() {
-    const CharacterInfo& ch = PlayerCharacter();
+    const CharacterInfo& ch = PlayedCharacter(CharIndex);
     const int32_t f = FrictionStep();
     const int32_t w = ch.WalkMaxTime;
     const int32_t r = ch.RunMaxTime;
@@ -345,7 +323,7 @@ void CPlayer::UpdateRunSpeed() {
                 VX = vr / 100 * rc;
                 rc = rc - f < -2 ? -2 : rc - f;
             }
-            if (rc < -w && MapCodeAtPixel(X + 16, Y + HitOffset[HitBottom] + 1) == 20) {
+            if (rc < -w && MapCodeAtPixel(X + 16, Y + HitOffset[HitBottom] + 1) == MapIce) {
                 VX *= 1.2;
                 SlideTimer = 20;
             }
@@ -363,7 +341,7 @@ void CPlayer::UpdateRunSpeed() {
                 VX = vr / 100 * rc;
                 rc = rc + f > 2 ? 2 : rc + f;
             }
-            if (rc > w && MapCodeAtPixel(X + 16, Y + HitOffset[HitBottom] + 1) == 20) {
+            if (rc > w && MapCodeAtPixel(X + 16, Y + HitOffset[HitBottom] + 1) == MapIce) {
                 VX *= 1.2;
                 SlideTimer = 20;
             }
@@ -385,16 +363,16 @@ void CPlayer::UpdateRunSpeed() {
     const double footY = Y + HitOffset[HitBottom] + 1;
     const int32_t leftFoot = MapCodeAtPixel(X + HitOffset[HitLeft] - 1, footY);
     const int32_t rightFoot = MapCodeAtPixel(X + HitOffset[HitRight], footY);
-    if (leftFoot == 1023 || rightFoot == 1023)
+    if (leftFoot == MapConveyor || rightFoot == MapConveyor)
         FloorPush = 1;
-    else if (leftFoot == 1156 || rightFoot == 1156)
+    else if (leftFoot == MapConveyor2 || rightFoot == MapConveyor2)
         FloorPush = -1;
     else
         FloorPush = 0;
 }
 
 void CPlayer::UpdateAirStep() {
-    const CharacterInfo& ch = PlayerCharacter();
+    const CharacterInfo& ch = PlayedCharacter(CharIndex);
     CheckWaterEntry(*this);
 
     if (WaterState > 0) {
@@ -422,18 +400,18 @@ void CPlayer::UpdateAirStep() {
     const int32_t r = ch.RunMaxTime;
     auto steerToward = [&](int dir) { // -1 left, +1 right
         switch (steer) {
-        case 4: VX += dir * a * 0.0005; break;
-        case 3:
-        case 2:
-        case 0:
-            if (steer == 0) Facing = dir < 0 ? 0 : 1;
+        case AirSteerDrift: VX += dir * a * 0.0005; break;
+        case AirSteerSlow:
+        case AirSteerWeak:
+        case AirSteerFree:
+            if (steer == AirSteerFree) Facing = dir < 0 ? 0 : 1;
             if (evenFrame) {
                 if (dir < 0 && RunCounter > -r) RunCounter--;
                 if (dir > 0 && RunCounter < r) RunCounter++;
             }
-            if (dir * VX < 3) VX += dir * a * (steer == 3 ? 0.005 : 0.01);
+            if (dir * VX < 3) VX += dir * a * (steer == AirSteerSlow ? 0.005 : 0.01);
             break;
-        case -1:
+        case AirSteerNone:
             if (evenFrame) {
                 if (dir < 0 && RunCounter > 0) RunCounter--;
                 if (dir > 0 && RunCounter < 0) RunCounter++;
@@ -460,8 +438,8 @@ void CPlayer::UpdateAirStep() {
     else if (FloorPush == -1 && VX <= 0)
         MoveRight(drift);
 
-    if (WaterState == 0 && SlotState[3] == 0 && (MidairJumps < ch.MidairJump || ch.MidairJump == -1) &&
-        JumpKeyPressed()) {
+    if (WaterState == 0 && SlotState[SlotNormal3] == 0 &&
+        (MidairJumps < ch.MidairJump || ch.MidairJump == -1) && JumpKeyPressed()) {
         JumpTime = 0;
         JumpHeight = ch.MidairjumpingHeight;
         MidairJumps++;
@@ -470,16 +448,16 @@ void CPlayer::UpdateAirStep() {
 }
 
 void CPlayer::UpdateArcAndMoves() {
-    if (SlotState[3] == 0) VY = ArcSpeed(JumpTime, JumpHeight) + VY;
+    if (SlotState[SlotNormal3] == 0) VY = ArcSpeed(JumpTime, JumpHeight) + VY;
     VY = ClampSpeed(VY, -MaxRiseSpeed, MaxFallSpeed);
 
     // The beam and the quake tackle slow the fall to a fifth, lightning to a tenth; none rises.
-    if (AnySlotInPhase(13, 2) || AnySlotActiveWithKind(17)) {
+    if (AnySlotInPhase(ActionKind::ActionBeam, 2) || AnySlotActiveWithKind(ActionKind::ActionQuakeTackle)) {
         VY /= 5;
         JumpTime--;
         if (VY < 0) VY = 0.2;
     }
-    if (AnySlotActiveWithKind(16)) {
+    if (AnySlotActiveWithKind(ActionKind::ActionLightning)) {
         VY /= 10;
         JumpTime--;
         if (VY < 0) VY = 0.2;
@@ -521,49 +499,51 @@ void CPlayer::UpdateArcAndMoves() {
 }
 
 void CPlayer::CheckGroundAction() {
-    if (SlotState[1] != 0 && GameState.FrameCount - SlotUseTime[1] > 14) SlotState[1] = 0;
-    if (Airborne != 0 || Control != 1 || Climbing != 0 || PipeState != 0) return;
+    if (SlotState[SlotNormal1] != 0 && GameState.FrameCount - SlotUseTime[SlotNormal1] > 14)
+        SlotState[SlotNormal1] = 0;
+    if (Airborne != 0 || Control != 1 || Climbing != 0 || PipeState != PipeNone) return;
     const double x = X + (HitOffset[HitRight] - HitOffset[HitLeft]) / 2;
-    if (MapCodeAtPixel(x, Y + HitOffset[HitBottom] + 2) != 1) return;
+    if (MapCodeAtPixel(x, Y + HitOffset[HitBottom] + 2) != MapBrick) return;
     if (KeyIsPressed(KeyX) || KeyIsPressed(KeyArrowDown)) {
-        SlotState[1] = 1;
-        SlotUseTime[1] = GameState.FrameCount;
+        SlotState[SlotNormal1] = 1;
+        SlotUseTime[SlotNormal1] = GameState.FrameCount;
     }
 }
 
 void CPlayer::UpdateFloat() {
-    const CharacterInfo& ch = PlayerCharacter();
+    const CharacterInfo& ch = PlayedCharacter(CharIndex);
     if (GameState.FrameCount == 0 || Jumping == 1) FloatAllowed = 1;
     const bool wet = IsInWater();
     if (Airborne == 0 || wet) {
-        SlotState[3] = 0;
+        SlotState[SlotNormal3] = 0;
         FloatAllowed = 1;
     }
 
-    if (Airborne == 1 && !wet && SlotState[3] == 0) {
+    if (Airborne == 1 && !wet && SlotState[SlotNormal3] == 0) {
         bool idle = true;
         for (int32_t state : SlotState)
             if (state != 0) idle = false;
         const bool usedUp = ch.MidairJump != -1 && MidairJumps >= ch.MidairJump;
-        const bool asked = (ch.ActionMode == 0 && KeyIsPressed(KeyArrowUp)) || (usedUp && JumpKeyPressed());
-        if (idle && FloatAllowed == 1 && Control == 1 && Climbing == 0 && PipeState == 0 && CartState == 0 &&
-            asked) {
-            SlotState[3] = 1;
+        const bool asked =
+            (ch.ActionMode == ActionModeSelect && KeyIsPressed(KeyArrowUp)) || (usedUp && JumpKeyPressed());
+        if (idle && FloatAllowed == 1 && Control == 1 && Climbing == 0 && PipeState == PipeNone &&
+            CartState == 0 && asked) {
+            SlotState[SlotNormal3] = 1;
             FloatAllowed = 0;
             Jumping = 0;
         }
     }
 
-    if (SlotState[3] == 0) return;
+    if (SlotState[SlotNormal3] == 0) return;
     if (Hp < 1 || Jumping == 1) {
-        SlotState[3] = 0;
+        SlotState[SlotNormal3] = 0;
         return;
     }
     // The update's own JumpTime + 1 keeps the arc where it is; the player sinks a pixel a frame.
     JumpTime--;
     VY = 1;
     if (!KeyIsDown(KeyArrowUp) && !KeyIsDown(KeyZ) && !KeyIsDown(KeySpace)) {
-        SlotState[3] = 0;
+        SlotState[SlotNormal3] = 0;
         // Carry on from the arc's top, as it would be for a Gravity of 2/3.
         constexpr double g = 9.8067 / 60;
         constexpr double g2 = 2 * g;

@@ -22,7 +22,7 @@ void PlaySound(int32_t id) {
 }
 
 bool Refused(const CEnemy& e, int slot, const EnemyHitRule& rule, int enemy) {
-    const CharacterInfo& ch = ActingCharacter();
+    const CharacterInfo& ch = PlayedCharacter(Player.CharIndex);
     const bool boss = e.Kind > 1000;
     if (rule.RefuseDownedRevivers && IsReviverKind(enemy) && e.Alive == 0) return true;
     if (KindIn(e.Kind, rule.ImmuneKinds, rule.ImmuneCount)) return true;
@@ -72,7 +72,7 @@ int HitEnemy(int enemy, const RECT& area, int slot, const EnemyHitRule& rule) {
     }
     if (e.Alive != 1) return HitHarmless;
 
-    const CharacterInfo& ch = ActingCharacter();
+    const CharacterInfo& ch = PlayedCharacter(Player.CharIndex);
     const bool boss = e.Kind > 1000;
     int32_t damage = boss ? ch.PowerToBoss[slot] : ch.Power[slot];
     if (damage == -1) {

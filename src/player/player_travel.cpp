@@ -145,7 +145,7 @@ void CPlayer::UpdateClimb() {
 }
 
 void CPlayer::UpdateFreeFlight() {
-    const CharacterInfo& ch = PlayerCharacter();
+    const CharacterInfo& ch = PlayedCharacter(CharIndex);
     Facing = 1;
     MotionState = MotionStand;
     Airborne = 0;

@@ -8,10 +8,6 @@
 #include "world/camera.h"
 #include "world/cells.h"
 
-const CharacterInfo& PlayerCharacter() {
-    return Characters[Player.CharIndex];
-}
-
 namespace {
 
 // The stage's sides hold the player in a follow stage; otherwise (forced scroll, a locked
@@ -61,7 +57,7 @@ void CPlayer::Update() {
     if (Control == -1) Control = 0;
     VY = 0; // worked out anew from the arc every frame
 
-    const CharacterInfo& ch = PlayerCharacter();
+    const CharacterInfo& ch = PlayedCharacter(CharIndex);
     const int32_t frame = GameState.FrameCount;
     if (frame - HurtTime > 99 && StarActive == 0) Invincible = 0;
     if (frame == 77) {
@@ -73,23 +69,22 @@ void CPlayer::Update() {
     if (HasPermanentItem1 == 1 && ch.PermanentItem1 == 2) CheckGroundAction();
     if (HasPermanentItem2 == 1 && ch.PermanentItem2 == 2) CheckGroundAction();
     if (OptionCount != 0) RecordTrail();
-    if (Gear[4] != 0 && ch.Grenade != 0) ThrowGrenade(-1, 1);
-    if ((ch.ActionMode == 0 || ch.ActionMode == 1) && ch.Float != 0) UpdateFloat();
+    if (Gear[GearGrenade] != GearNotOwned && ch.Grenade != GrenadeNone) ThrowGrenade(-1, GrenadeLob);
+    const bool walks = ch.ActionMode == ActionModeSelect || ch.ActionMode == ActionModeDirect;
+    if (walks && ch.Float != 0) UpdateFloat();
 
-    const int itemKinds[3] = {ch.EquipedItem1, ch.EquipedItem2, ch.EquipedItem3};
-    for (int i = 0; i < 3; ++i) {
-        const int slot = 4 + i;
-        const int gear = 1 + i;
-        if (Gear[gear] == 0) continue;
-        if (Gear[gear] == 2) Gauge[slot] = 100;
-        RunAction(slot, itemKinds[i]);
+    for (int slot : {SlotItem1, SlotItem2, SlotItem3}) {
+        const int gear = GearOfSlot(slot);
+        if (Gear[gear] == GearNotOwned) continue;
+        if (Gear[gear] == GearJustObtained) Gauge[slot] = 100;
+        RunAction(slot, SlotKindOf(CharIndex, slot));
     }
-    RunAction(0, ch.NormalAction0);
+    RunAction(SlotNormal, SlotKindOf(CharIndex, SlotNormal));
     if (Grenade.Active) {
         switch (Grenade.Type) {
-        case 1: UpdateLobbedGrenade(); break;
-        case 2: UpdateSwingAttack(); break;
-        case 3: UpdateStraightGrenade(); break;
+        case GrenadeLob: UpdateLobbedGrenade(); break;
+        case GrenadeSwing: UpdateSwingAttack(); break;
+        case GrenadeStraight: UpdateStraightGrenade(); break;
         default: break;
         }
     }
@@ -103,8 +98,8 @@ void CPlayer::Update() {
         UpdateKnockback();
     } else if (Climbing > 0) {
         UpdateClimb();
-    } else if (ch.ActionMode != 0 && ch.ActionMode != 1) {
-        if (ch.ActionMode == 2) UpdateFreeFlight(); // 3 and 4 stand still
+    } else if (!walks) {
+        if (ch.ActionMode == ActionModeShooter) UpdateFreeFlight(); // the fixed schemes stand still
     } else {
         if (Airborne == 0)
             UpdateGroundStep();

@@ -10,16 +10,16 @@
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
-#include "shell/scenes.h"
+#include "shell/data/map_codes.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
+#include "shell/scenes.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/camera.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"
 #include "world/draw_list.h"
-#include "shell/data/map_codes.h"
 #include "world/map_objects.h"
 #include "world/map_scan.h"
 
@@ -35,10 +35,6 @@ constexpr int32_t ReadyFrames = 75;
 
 // The destination a stage pipe asked for; 0 none.
 int32_t PendingPipeStage = 0;
-
-const CharacterInfo& ChosenCharacter() {
-    return Characters[std::clamp(Player.CharIndex, 0, CharacterCount - 1)];
-}
 
 int32_t ScreensAcross(const StageInfo& s) {
     return std::clamp(s.MapchipNum, 1, MapScreenCols);
@@ -96,7 +92,7 @@ int32_t ClearCellsForStart() {
 
 void ResetPlayer(int32_t entryMode) {
     CPlayer& p = Player;
-    const CharacterInfo& ch = ChosenCharacter();
+    const CharacterInfo& ch = PlayedCharacter(Player.CharIndex);
     p.X = GameState.RestartX;
     p.Y = GameState.RestartY;
     p.VX = 0;
@@ -268,7 +264,7 @@ void UpdateCameraReturn() {
 }
 
 void UpdatePause() {
-    if (ChosenCharacter().ActionMode == 0 && KeyStates[KeyC] == KeyPressed) {
+    if (PlayedCharacter(Player.CharIndex).ActionMode == 0 && KeyStates[KeyC] == KeyPressed) {
         Player.SelectedGear = NextOwnedGear(Player.SelectedGear);
     }
     if (KeyStates[KeyT] == KeyPressed) {

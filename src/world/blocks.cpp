@@ -50,7 +50,7 @@ void EndBump(CMovableObject& o) {
 } // namespace
 
 int32_t PlayerBreaksBricks() {
-    const CharacterInfo& c = PlayerCharacter();
+    const CharacterInfo& c = PlayedCharacter(Player.CharIndex);
     return ((Player.HasPermanentItem1 && c.PermanentItem1 == 1) ||
             (Player.HasPermanentItem2 && c.PermanentItem2 == 1))
                ? 1

@@ -9,8 +9,8 @@
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/sound_table.h"
-#include "shell/stage_driver.h"
 #include "shell/data/stage_file.h"
+#include "shell/stage_driver.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cell_handlers.h"
@@ -106,7 +106,7 @@ void GoalStep(int32_t row, int32_t col, int32_t& pending, bool takeable, int32_t
 } // namespace
 
 void RefillGauges() {
-    const CharacterInfo& c = ActingCharacter();
+    const CharacterInfo& c = PlayedCharacter(Player.CharIndex);
     if (c.ActionMode == ActionModeSelect) {
         const int32_t gear = Player.SelectedGear;
         if (gear == GearNormal) {

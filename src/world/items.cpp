@@ -237,19 +237,19 @@ void MultiCoinContent(int32_t slot) {
 }
 
 void Gear1Item(int32_t slot) {
-    const CharacterInfo& c = PlayerCharacter();
+    const CharacterInfo& c = PlayedCharacter(Player.CharIndex);
     RisingItem(slot, {DrawChar, c.ImgPattern[0] + 119, c.EquipedItem1 == 0, 100, SeGetitem},
                [] { Player.Gear[GearItem1] = GearJustObtained; });
 }
 
 void Gear2Item(int32_t slot) {
-    const CharacterInfo& c = PlayerCharacter();
+    const CharacterInfo& c = PlayedCharacter(Player.CharIndex);
     RisingItem(slot, {DrawChar, c.ImgPattern[1] + 119, c.EquipedItem2 == 0, 100, SeGetitem},
                [] { Player.Gear[GearItem2] = GearJustObtained; });
 }
 
 void Gear3Item(int32_t slot) {
-    const CharacterInfo& c = PlayerCharacter();
+    const CharacterInfo& c = PlayedCharacter(Player.CharIndex);
     RisingItem(slot, {DrawChar, c.ImgPattern[2] + 119, c.EquipedItem3 == 0, 100, SeGetitem},
                [] { Player.Gear[GearItem3] = GearJustObtained; });
 }
@@ -260,7 +260,7 @@ void AfterImageJumpItem(int32_t slot) {
 }
 
 void GrenadeItem(int32_t slot) {
-    RisingItem(slot, {DrawChar, 111, PlayerCharacter().Grenade == 0, 100, SeGetitem}, [] {
+    RisingItem(slot, {DrawChar, 111, PlayedCharacter(Player.CharIndex).Grenade == 0, 100, SeGetitem}, [] {
         Player.Gear[GearGrenade] = GearJustObtained;
         Player.Grenade.Hp += 1;
     });
@@ -291,13 +291,13 @@ void StompItem(int32_t slot) {
 }
 
 void Permanent1Item(int32_t slot) {
-    const int32_t kind = PlayerCharacter().PermanentItem1;
+    const int32_t kind = PlayedCharacter(Player.CharIndex).PermanentItem1;
     RisingItem(slot, {DrawItem, kind == 2 ? 34 : 33, kind == 0, 100, SeGetitem},
                [] { Player.HasPermanentItem1 = 1; });
 }
 
 void Permanent2Item(int32_t slot) {
-    const int32_t kind = PlayerCharacter().PermanentItem2;
+    const int32_t kind = PlayedCharacter(Player.CharIndex).PermanentItem2;
     RisingItem(slot, {DrawItem, (kind == 0 || kind == 2) ? 34 : 33, kind == 0, 100, SeGetitem},
                [] { Player.HasPermanentItem2 = 1; });
 }

@@ -54,6 +54,12 @@ struct CharacterInfo {
 
 extern CharacterInfo Characters[CharacterCount];
 
+// The record of the played character, given the player's CharIndex. An index out of range reads
+// character 0, the one a fresh player record plays.
+inline const CharacterInfo& PlayedCharacter(int charIndex) {
+    return Characters[(charIndex >= 0 && charIndex < CharacterCount) ? charIndex : 0];
+}
+
 // The built-in values of all ten characters.
 void SetCharacterDefaults();
 // Reads DirectoryOfChars + name ("/char1.txt") into Characters[character]: its "[Default]"

@@ -42,12 +42,6 @@ void FoldJoypad() {
     }
 }
 
-int CurrentActionMode() {
-    const int index = Player.CharIndex;
-    if (index < 0 || index >= CharacterCount) return 0;
-    return Characters[index].ActionMode;
-}
-
 } // namespace
 
 int ReadRawKeys() {
@@ -82,7 +76,7 @@ void UpdateKeyStates() {
 
     if (GameState.FrameCount == 0) ShotCounter = 0;
     if (KeyStates[KeyX] == KeyPressed) ++ShotCounter;
-    const int mode = CurrentActionMode();
+    const int mode = PlayedCharacter(Player.CharIndex).ActionMode;
     // Holding X in the shooter schemes keeps firing: a shot every 12 frames after the first 20.
     if ((mode == 2 || mode == 3) && TapWindow[KeyX] < 10 && KeyStates[KeyX] == KeyHeld &&
         GameState.FrameCount % 12 == 11)

@@ -23,10 +23,6 @@ constexpr int OptionIcon = 113;
 constexpr int StompItem = 35;
 constexpr int KeyItemFirst = 70;
 
-const CharacterInfo& PanelCharacter() {
-    return Characters[std::clamp(Player.CharIndex, 0, CharacterCount - 1)];
-}
-
 void BeginDim(bool dimmed) {
     if (dimmed) SetDrawBlendMode(DX_BLENDMODE_ALPHA, DimAlpha);
 }
@@ -55,10 +51,10 @@ void DrawCount(int x, int y, int32_t n) {
 
 // Item gear 1..3: its icon from the character's sheet, the slot it fires.
 int ItemIcon(int gear) {
-    return HudCharImage(PanelCharacter().ImgPattern[gear - 1] + 119);
+    return HudCharImage(PlayedCharacter(Player.CharIndex).ImgPattern[gear - 1] + 119);
 }
 int ItemKey(int gear) {
-    const CharacterInfo& ch = PanelCharacter();
+    const CharacterInfo& ch = PlayedCharacter(Player.CharIndex);
     const int keys[3] = {ch.EquipedItem1, ch.EquipedItem2, ch.EquipedItem3};
     return keys[gear - 1];
 }
@@ -66,14 +62,14 @@ bool ItemDimmed(int gear) {
     return ItemKey(gear) == 0 || Player.Gauge[3 + gear] <= 0;
 }
 bool GrenadeDimmed() {
-    return PanelCharacter().Grenade == 0;
+    return PlayedCharacter(Player.CharIndex).Grenade == 0;
 }
 
 int PermanentItem1Image() {
-    return HudItemImage(PanelCharacter().PermanentItem1 == 2 ? 34 : 33);
+    return HudItemImage(PlayedCharacter(Player.CharIndex).PermanentItem1 == 2 ? 34 : 33);
 }
 int PermanentItem2Image() {
-    return HudItemImage(PanelCharacter().PermanentItem2 == 1 ? 33 : 34);
+    return HudItemImage(PlayedCharacter(Player.CharIndex).PermanentItem2 == 1 ? 33 : 34);
 }
 
 void FullBrightnessWhilePaused() {
@@ -83,7 +79,7 @@ void FullBrightnessWhilePaused() {
 // Modes 0 and 4: the selected gear's icon and the gauge bars stacked at one place.
 void DrawSelectedGearPanel() {
     const CPlayer& p = Player;
-    const CharacterInfo& ch = PanelCharacter();
+    const CharacterInfo& ch = PlayedCharacter(Player.CharIndex);
     DrawHudBoxPair(5, 30, 40, 65);
     const int selected = p.SelectedGear;
     if (selected >= 1) {
@@ -111,7 +107,7 @@ void DrawSelectedGearPanel() {
 // Modes 1, 2 and 3: every owned gear at its own place.
 void DrawAllGearPanel() {
     const CPlayer& p = Player;
-    const CharacterInfo& ch = PanelCharacter();
+    const CharacterInfo& ch = PlayedCharacter(Player.CharIndex);
     FullBrightnessWhilePaused();
     struct Place {
         int BoxX, BoxY;
@@ -188,7 +184,7 @@ void DrawGaugeBar(int slot, int x, int y, int textX, int textY, bool dimmed) {
     const int32_t gauge = Player.Gauge[slot];
     BeginDim(dimmed);
     DrawHudBoxPair(x - 1, y - 1, x + 101, y + 13);
-    if (gauge > 0) DrawBox(x, y, x + gauge, y + 12, PanelCharacter().GaugeColor[slot], 1);
+    if (gauge > 0) DrawBox(x, y, x + gauge, y + 12, PlayedCharacter(Player.CharIndex).GaugeColor[slot], 1);
     char text[32];
     std::snprintf(text, sizeof text, "%d/%d", std::max(gauge, 0), 100);
     DrawHudText(textX, textY, text, FontSmall, 1);

@@ -10,12 +10,12 @@
 #include "player/player.h"
 #include "shell/data/boss_file.h"
 #include "shell/data/char_file.h"
-#include "shell/screens/death_flow.h"
 #include "shell/data/defaults.h"
 #include "shell/data/game_state.h"
-#include "shell/screens/gear_panels.h"
 #include "shell/data/resources.h"
 #include "shell/data/stage_file.h"
+#include "shell/screens/death_flow.h"
+#include "shell/screens/gear_panels.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world/map_objects.h"
@@ -40,10 +40,6 @@ struct WidthMemo {
 WidthMemo WidthMemos[WidthMemoEntries];
 int WidthMemoUsed = 0;
 int WidthMemoNext = 0;
-
-const CharacterInfo& HudCharacter() {
-    return Characters[std::clamp(Player.CharIndex, 0, CharacterCount - 1)];
-}
 
 void DrawLivesAndCoins() {
     DrawGraph(8, 0, HudCharImage(20), 1);
@@ -232,7 +228,7 @@ int HudItemImage(int n) {
 
 void DrawHud(int32_t stage) {
     const StageInfo& info = CurrentStageInfo();
-    const int actionMode = HudCharacter().ActionMode;
+    const int actionMode = PlayedCharacter(Player.CharIndex).ActionMode;
     // While paused everything up to the gear panel is drawn black and does not show: the pause
     // screen's inventory takes its place. The stage drawing may leave the pause's half brightness
     // behind, so black is set here rather than relied on.

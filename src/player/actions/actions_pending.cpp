@@ -1,7 +1,9 @@
-// The action kinds whose routines come later: each one does nothing yet, so a character whose
-// slot names such a kind simply has no action there. The dispatch in actions.cpp is complete.
+// The action routines still to come, one section per family and named by the family's own file in
+// this folder. Each does nothing yet, so a character whose slot names such a kind simply has no
+// action there; a routine's body replaces its stub by moving into the family's file.
 #include "player/player.h"
 
+// bullets.cpp: bullets, fireballs and the tail swipe.
 void CPlayer::ActionBullet(int, int, double, int) {}
 void CPlayer::UpdateBullets() {}
 void CPlayer::ActionFireball1(int) {}
@@ -10,26 +12,31 @@ void CPlayer::ActionFireball2(int, int) {}
 void CPlayer::UpdateFireball2Shots(int) {}
 void CPlayer::ActionTailSwipe(int) {}
 
+// grenade.cpp: the grenade, thrown by the gear or by a slot, and its three flights.
 void CPlayer::ThrowGrenade(int, int) {}
 void CPlayer::UpdateLobbedGrenade() {}
 void CPlayer::UpdateSwingAttack() {}
 void CPlayer::UpdateStraightGrenade() {}
 
+// melee.cpp: sword, punch combo, uppercut and quake tackle.
 void CPlayer::ActionSword(int) {}
 void CPlayer::ActionPunchCombo(int) {}
 void CPlayer::ActionUppercut(int) {}
 void CPlayer::ActionQuakeTackle(int) {}
 
+// spread.cpp: spread shot, air bomb, whirlwind and boomerang.
 void CPlayer::ActionSpreadShot(int, int) {}
 void CPlayer::ActionAirBomb(int) {}
 void CPlayer::ActionWhirlwind(int, int) {}
 void CPlayer::ActionBoomerang(int) {}
 
+// beam.cpp: beam, flame blast, ice wave and lightning.
 void CPlayer::ActionBeam(int) {}
 void CPlayer::ActionFlameBlast(int) {}
 void CPlayer::ActionIceWave(int) {}
 void CPlayer::ActionLightning(int) {}
 
+// orbs.cpp: orbs, homing shot, charge cannon and needle spray.
 void CPlayer::ActionOrbs(int) {}
 void CPlayer::ActionHomingShot(int) {}
 void CPlayer::ActionChargeCannon(int) {}
