@@ -7,11 +7,11 @@
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
-#include "shell/screens/menu.h"
 #include "shell/data/option_file.h"
-#include "shell/scene_machine.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
+#include "shell/scene_machine.h"
+#include "shell/screens/menu.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -292,7 +292,7 @@ TEST_F(MusicTest, UncheckingTheMusicBoxStopsTheStageMusicAtOnce) {
     EXPECT_EQ(CheckSoundMem(Music), 0);
 }
 
-TEST_F(MusicTest, ResetMidStageStopsTheMusicAndStartsANewGameKeepingTheHighScore) {
+TEST_F(MusicTest, ResetMidStageStopsTheMusicAndStartsANewGameForfeitingTheScore) {
     Options.UseBackgroundMusic = 1;
     GameConfig.InitialLife = 4;
     GameState.Score = 1200;
@@ -308,7 +308,7 @@ TEST_F(MusicTest, ResetMidStageStopsTheMusicAndStartsANewGameKeepingTheHighScore
     EXPECT_EQ(MenuCommand(CommandReset), 0);
     EXPECT_EQ(CheckSoundMem(Music), 0);
     EXPECT_EQ(GameState.Scene, SceneTitle);
-    EXPECT_EQ(GameState.HighScore, 1200);
+    EXPECT_EQ(GameState.HighScore, 500) << "the abandoned run's 1200 never becomes the high score";
     EXPECT_EQ(GameState.Score, 0);
     EXPECT_EQ(GameState.Lives, 4);
     EXPECT_EQ(GameState.Coins, 0);

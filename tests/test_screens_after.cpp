@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "game_harness.h"
-#include "screen_fixture.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "screen_fixture.h"
 #include "shell/data/char_file.h"
 #include "shell/data/config_file.h"
 #include "shell/data/defaults.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
+#include "shell/data/stage_file.h"
 #include "shell/scene_machine.h"
 #include "shell/scenes.h"
 #include "shell/screens/screens.h"
-#include "shell/data/stage_file.h"
 
 namespace {
 
@@ -229,7 +229,7 @@ TEST_F(AfterTest, TheHighScoreKeepsTheBestOfTheGames) {
     EXPECT_EQ(GameState.HighScore, 9000);
 }
 
-TEST_F(AfterTest, PauseThenTKeepsTheHighScoreLikeEveryWayBack) {
+TEST_F(AfterTest, PauseThenTForfeitsTheRunWithoutRaisingTheHighScore) {
     GameState.Scene = SceneStage;
     GameState.StageNo = 2;
     GameState.Paused = 1;
@@ -238,7 +238,7 @@ TEST_F(AfterTest, PauseThenTKeepsTheHighScoreLikeEveryWayBack) {
     GameState.Coins = 5;
     Frame({KeyT});
     EXPECT_EQ(GameState.Scene, SceneStageSelect);
-    EXPECT_EQ(GameState.HighScore, 800);
+    EXPECT_EQ(GameState.HighScore, 100);
     EXPECT_EQ(GameState.Paused, 0);
     ExpectNewGame();
 }

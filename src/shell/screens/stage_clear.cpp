@@ -7,11 +7,11 @@
 #include "shell/data/defaults.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
+#include "shell/data/sound_table.h"
+#include "shell/data/stage_file.h"
 #include "shell/scenes.h"
 #include "shell/screens/screens.h"
-#include "shell/data/sound_table.h"
 #include "shell/stage_driver.h"
-#include "shell/data/stage_file.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ StartedMusic GoOn() {
 }
 
 void BackToStageSelect(const StartedMusic& started) {
-    StartNewGame();
+    StartNewGame(EndedRun::Counts);
     GameState.Scene = SceneStageSelect;
     if (started.Intro != -1) StopSoundMem(started.Intro);
     if (started.CharSelect) StopTrack(BgmCharSelect);
