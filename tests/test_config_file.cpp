@@ -26,7 +26,7 @@ class ConfigFile : public ::testing::Test {
     }
     static std::string Flags(const StageSet& set) {
         std::string s;
-        for (int k = 0; k < MaxStages; ++k)
+        for (int k = 0; k < StageCount; ++k)
             if (set.test(size_t(k))) s += std::to_string(k + 1) + " ";
         return s;
     }

@@ -190,6 +190,52 @@ TEST(DataReader, OnlyBracketLinesReachTheParser) {
     EXPECT_EQ(ReadDataFile(ORV_FIXTURES "/config/no_such_file.txt", nullptr), -1);
 }
 
+// The lines a section walk hands over, in order.
+std::vector<std::string> SectionLines(const std::string& text, const char* header) {
+    std::vector<std::string> pieces;
+    SplitDataPieces(text, pieces);
+    DataSection section{.Pieces = &pieces, .Header = header};
+    std::vector<std::string> lines;
+    char line[DataLineMax + 1];
+    while (NextSectionLine(section, line)) lines.emplace_back(line);
+    return lines;
+}
+
+TEST(DataReader, ASectionRunsFromItsHeaderToTheNextHeaderOfAnotherName) {
+    const std::string file = R"([Default]
+A=1
+// B=2
+[Stage 1]
+C=3
+[Default]
+D=4
+[Stage 1]
+E=5
+)";
+    struct Case {
+        const char* Header;
+        std::vector<std::string> Lines;
+    } cases[] = {
+        // The next header is handed over too, and ends the walk: later sections of the name are
+        // not read.
+        {.Header = "[Default]", .Lines = {"A=1\n", "[Stage 1]\n"}},
+        {.Header = "[Stage 1]", .Lines = {"C=3\n", "[Default]\n"}},
+        {.Header = "[Stage 2]", .Lines = {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SectionLines(file, c.Header), c.Lines) << c.Header;
+}
+
+TEST(DataReader, ARepeatedHeaderKeepsTheSectionOpen) {
+    const std::string file = "[Phase 1]\nA=1\n[Phase 1]\nB=2\n[Phase 2]\nC=3\n";
+    const std::vector<std::string> expected = {"A=1\n", "[Phase 1]\n", "B=2\n", "[Phase 2]\n"};
+    EXPECT_EQ(SectionLines(file, "[Phase 1]"), expected);
+    EXPECT_EQ(SectionLines(file + "[Phase 3]\n", "[Phase 2]"),
+              (std::vector<std::string>{"C=3\n", "[Phase 3]\n"}));
+    DataSection none;
+    char line[DataLineMax + 1];
+    EXPECT_FALSE(NextSectionLine(none, line));
+}
+
 TEST(DataReader, SheetWithEmptyCellsFailsWithoutLoading) {
     int handles[4] = {7, 7, 7, 7};
     EXPECT_EQ(LoadSheetChecked("whatever.png", 4, 2, 2, 0, 20, handles), -1);

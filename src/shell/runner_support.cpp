@@ -12,7 +12,7 @@ int EnterStageDirectly(int stageNo, int character) {
     if (stageNo < 1 || stageNo > 40 || character < 0 || character > 9) return -1;
     GameState.StageNo = stageNo;
     StartNewGame(EndedRun::Counts);
-    LoadStageAndCharFiles(stageNo);
+    LoadStageForPlay(stageNo);
     Player.CharIndex = character;
     StartStage();
     GameState.Scene = SceneStage;
