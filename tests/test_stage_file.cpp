@@ -11,10 +11,10 @@
 #include "platform/platform.h"
 #include "shell/data/config_file.h"
 #include "shell/data/defaults.h"
+#include "shell/data/map_codes.h"
 #include "shell/data/option_file.h"
 #include "shell/data/resources.h"
 #include "shell/data/stage_file.h"
-#include "shell/data/map_codes.h"
 
 namespace {
 
@@ -445,7 +445,9 @@ TEST_F(StageFileTest, SampleGameStagesAreSound) {
         EXPECT_NE(s.StringStagetitle[0], '\0');
         EXPECT_NE(std::strcmp(s.StringStagetitle, "1-1"), 0);
         // MapCodes holds the stage read last.
-        if (n == 3) EXPECT_GT(CountCode(MapWater, s), 100);
+        if (n == 3) {
+            EXPECT_GT(CountCode(MapWater, s), 100);
+        }
         EXPECT_EQ(CountCode(MapBoss, s), n == 5 ? 1 : 0);
     }
     EXPECT_EQ(Stages[2].MapsetYNum, 2);

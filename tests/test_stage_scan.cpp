@@ -7,12 +7,12 @@
 
 #include "player/player.h"
 #include "shell/data/game_state.h"
-#include "shell/stage_driver.h"
+#include "shell/data/map_codes.h"
 #include "shell/data/stage_file.h"
+#include "shell/stage_driver.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world/draw_list.h"
-#include "shell/data/map_codes.h"
 #include "world/map_objects.h"
 #include "world/map_scan.h"
 
@@ -248,7 +248,9 @@ TEST(MapObjectCreation, RefusalRules) {
         for (auto& o : MapObjects) o = CMovableObject{};
         EXPECT_EQ(InitMapObject(0, row, 1, c.kind) == 1, c.made) << c.kind;
         EXPECT_EQ(MapObjects[0].Active != 0, c.made) << c.kind;
-        if (c.made) EXPECT_EQ(MapObjects[0].Active, c.kind < 100 ? 2 : 1) << c.kind;
+        if (c.made) {
+            EXPECT_EQ(MapObjects[0].Active, c.kind < 100 ? 2 : 1) << c.kind;
+        }
         ++row;
     }
 }
