@@ -6,11 +6,11 @@
 #include "shell/data/option_file.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -109,13 +109,7 @@ class SoundFiles : public ::testing::Test {
   protected:
     void SetUp() override {
         EnsureHeadlessPlatform();
-        char here[4096];
-        ASSERT_NE(getcwd(here, sizeof here), nullptr);
-        Home = here;
-        char pattern[] = "/tmp/orv_sound_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Dir = pattern;
-        ASSERT_EQ(chdir(Dir.c_str()), 0);
+        ASSERT_TRUE(Temp.Enter());
         for (const char* d : {"Kv", "Kv/se", "snd", "snd/fx", "snd/music"}) mkdir(d, 0755);
         WriteWav("Kv/se/before_dir.wav");
         WriteWav("snd/fx/punch.wav");
@@ -136,12 +130,8 @@ class SoundFiles : public ::testing::Test {
         for (int h : SeHandles)
             if (h != -1) StopSoundMem(h);
         ResetSounds();
-        ASSERT_EQ(chdir(Home.c_str()), 0);
-        std::string command = "rm -rf '" + Dir + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
     }
-    std::string Home;
-    std::string Dir;
+    TempFolder Temp{"sound"};
 };
 
 TEST_F(SoundFiles, LoadSoundsFollowsTheFileLineByLine) {

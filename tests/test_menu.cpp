@@ -12,26 +12,17 @@
 #include "shell/data/stage_file.h"
 #include "shell/scene_machine.h"
 #include "shell/screens/menu.h"
+#include "temp_folder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <climits>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 bool Contains(const std::string& text, const std::string& piece) {
     return text.find(piece) != std::string::npos;
@@ -43,16 +34,11 @@ class MenuTest : public ::testing::Test {
   protected:
     void SetUp() override {
         EnsureHeadlessPlatform();
-        char cwd[PATH_MAX];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        OldDir = cwd;
-        char pattern[] = "/tmp/orv_menu_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Dir = pattern;
-        Path = Dir + "/config_option.txt";
-        Original = ReadBytes(ORV_FIXTURES "/menu/config_option.txt");
-        std::ofstream(Path, std::ios::binary) << Original;
-        ASSERT_EQ(chdir(Dir.c_str()), 0);
+        ASSERT_TRUE(Temp.Made());
+        Path = Temp.File("config_option.txt");
+        Original = ReadFileBytes(ORV_FIXTURES "/menu/config_option.txt");
+        WriteFileBytes(Path, Original);
+        ASSERT_TRUE(Temp.Enter());
         SetOptionDefaults();
         GameState = GameStateRecord{};
         ResetKeyStates();
@@ -67,12 +53,8 @@ class MenuTest : public ::testing::Test {
         ShowWindow(SettingsDialog, SW_HIDE);
         ShowWindow(JoypadDialog, SW_HIDE);
         ScreenSwitch = DefaultScreenSwitchCalls();
-        if (chdir(OldDir.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << OldDir;
-        std::remove(Path.c_str());
-        std::remove((Path + ".tmp").c_str());
-        rmdir(Dir.c_str());
     }
-    std::string FileNow() const { return ReadBytes(Path); }
+    std::string FileNow() const { return ReadFileBytes(Path); }
     static void Scroll(int barId, WORD code, int position = 0) {
         SendMessageW(SettingsDialog, WM_HSCROLL, MAKEWPARAM(code, static_cast<WORD>(position)),
                      reinterpret_cast<LPARAM>(GetDlgItem(SettingsDialog, barId)));
@@ -82,7 +64,8 @@ class MenuTest : public ::testing::Test {
     }
     static std::string Label(int id) { return PlatformWindowText(GetDlgItem(SettingsDialog, id)); }
 
-    std::string OldDir, Dir, Path, Original;
+    TempFolder Temp{"menu"};
+    std::string Path, Original;
 };
 
 // ---- Start-up state ----------------------------------------------------------------------------

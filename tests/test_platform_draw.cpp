@@ -1,5 +1,6 @@
 // Drawing on the back screen, checked pixel by pixel in a headless window.
 #include "platform/platform.h"
+#include "temp_folder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -26,12 +27,7 @@ const bool Headless = [] {
 constexpr uint32_t Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, Yellow = 0xFFFF00, White = 0xFFFFFF;
 
 std::string TempDir() {
-    static std::string dir = [] {
-        std::string d = ::testing::TempDir() + "orv_platform_draw_" + std::to_string(getpid());
-        mkdir(d.c_str(), 0700);
-        return d;
-    }();
-    return dir;
+    return ProgramTempFolder().Path();
 }
 
 // Writes a picture; with alpha the pixels are 0xAARRGGBB, without they are 0xRRGGBB.

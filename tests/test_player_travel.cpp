@@ -11,6 +11,7 @@
 #include "shell/data/option_file.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
+#include "temp_folder.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world_fixture.h"
@@ -21,7 +22,6 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -331,7 +331,7 @@ TEST_F(PlayerTravel, StarKnocksOffTouchedEnemies) {
 
 // A second of silence as a 16-bit mono WAV: long enough to be seen playing while it loops.
 std::string WriteSilence(const char* name) {
-    std::string path = std::string("/tmp/orv_player_") + std::to_string(getpid()) + name;
+    std::string path = ProgramTempFolder().File(name);
     FILE* f = std::fopen(path.c_str(), "wb");
     const uint32_t rate = 22050, bytes = rate * 2;
     auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
