@@ -2,7 +2,7 @@
 // a full object pool, what a bump knocks off and the coins of the P-switch swap.
 #include <gtest/gtest.h>
 
-#include "world_fixture.h"
+#include "map_object_fixture.h"
 
 #include "player/player.h"
 #include "shell/data/char_file.h"
@@ -20,32 +20,26 @@ constexpr int BrickRow = 5;
 constexpr int BrickCol = 3;
 constexpr int BrickY = BrickRow * 32;
 
-class Blocks : public ::testing::Test {
+class Blocks : public MapObjectFixture {
   protected:
     void SetUp() override {
-        SetUpWorldMap({"..........", "..........", "..........", "..........", "..........", "...#......",
-                       "..........", "..........", "##########"});
-        SetCharacterDefaults();
-        GameState = GameStateRecord{};
-        GameState.StageNo = WorldTestStage;
-        GameState.FrameCount = 300;
-        Player.SetHitRect(8, 24, 2, 32);
-        Player.Hp = 3;
+        SetUpMapObjects(R"(
+..........
+..........
+..........
+..........
+..........
+...#......
+..........
+..........
+##########
+)",
+                        300);
         PutPlayerAway();
     }
 
-    static void PutPlayerAway() {
-        Player.X = 300;
-        Player.Y = 224;
-        Player.VY = 0;
-    }
-
-    // The player's head just reaching the brick's underside, moving up.
-    static void HeadUnderBrick() {
-        Player.X = BrickCol * 32;
-        Player.Y = BrickY + 31 - 2;
-        Player.VY = -3;
-    }
+    static void PutPlayerAway() { PlacePlayer(300, 224); }
+    static void HeadUnderBrick() { HeadUnder(BrickRow, BrickCol); }
 
     // One frame of the brick cell and the map objects, as the scan and the object step run it.
     static void Frame() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game_harness.h"
+#include "map_object_fixture.h"
 #include "world_fixture.h"
 
 #include "player/actions.h"
@@ -11,9 +12,9 @@
 #include "shell/data/char_file.h"
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"
+#include "shell/data/stage_file.h"
 #include "shell/runner_support.h"
 #include "shell/stage_driver.h"
-#include "shell/data/stage_file.h"
 #include "world/actors.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"
@@ -24,16 +25,24 @@
 namespace {
 
 // Ground along row 10, pick-ups set per test on row 9.
-class Collectibles : public ::testing::Test {
+class Collectibles : public MapObjectFixture {
   protected:
     void SetUp() override {
-        SetUpWorldMap({"..........", "..........", "..........", "..........", "..........", "..........",
-                       "..........", "..........", "..........", "..........", "##########"});
-        SetCharacterDefaults();
-        GameState = GameStateRecord{};
+        SetUpMapObjects(R"(
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+##########
+)",
+                        600);
         GameState.Scene = SceneStage;
-        GameState.StageNo = WorldTestStage;
-        GameState.FrameCount = 600;
         Stages[WorldTestStage].TimeMax = 300;
         GoalStarTime = 0;
         RedCoinGoalTime = 0;
@@ -43,10 +52,8 @@ class Collectibles : public ::testing::Test {
     // The player standing on row 10 with its hit rectangle over column col of row 9.
     void StandAtColumn(int col) {
         Player.SetHitRect(8, 24, 2, 32);
-        Player.X = col * 32;
-        Player.Y = 9 * 32;
-        Player.VY = 0;
         Player.Hp = 3;
+        PlacePlayer(col * 32, 9 * 32);
     }
 
     static int ImageQueuedAt(int row, int col) {

@@ -75,12 +75,12 @@ TEST(WorldUtils, CircleTestDoesNotOverflowOnLargeValues) {
 }
 
 TEST(WorldUtils, GroundAheadOnFloorsPlatformsAndTheStageEnds) {
-    SetUpWorldMap({
-        "..............................",
-        "..............................",
-        "..............................",
-        "#####...-=....##..............",
-    });
+    SetUpWorldMap(R"(
+..............................
+..............................
+..............................
+#####...-=....##..............
+)");
     // An actor standing on row 3 (bottom 96), 32 wide.
     struct Case {
         int32_t left, dir, ground;
@@ -101,12 +101,12 @@ TEST(WorldUtils, GroundAheadOnFloorsPlatformsAndTheStageEnds) {
 }
 
 TEST(WorldUtils, GroundAheadOnSlopes) {
-    SetUpWorldMap({
-        "..............................",
-        "..............................",
-        "....../\\......................",
-        "######..######################",
-    });
+    SetUpWorldMap(R"(
+..............................
+..............................
+....../\......................
+######..######################
+)");
     // Walking right toward the rising slope at column 6 (row 2), feet on row 3's top (96): the
     // cell beside the feet is a gap, but the slope 3 pixels up counts as ground.
     EXPECT_EQ(HasGroundAhead(160, 64, 192, 96, 1), 1);
