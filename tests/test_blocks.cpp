@@ -168,9 +168,9 @@ TEST_F(Blocks, ABumpKnocksOffAnEnemyStunsAReviverAndSparesABoss) {
         int score;
     };
     const Case cases[] = {
-        {1, 0, -1, 100},  // knocked off
-        {11, 0, 77, 100}, // a reviver is stunned at its age
-        {1001, 1, 0, 0},  // a boss stands
+        {.kind = 1, .alive = 0, .deathMode = -1, .score = 100},  // knocked off
+        {.kind = 11, .alive = 0, .deathMode = 77, .score = 100}, // a reviver is stunned at its age
+        {.kind = 1001, .alive = 1, .deathMode = 0, .score = 0},  // a boss stands
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -199,7 +199,9 @@ TEST_F(Blocks, ABumpMakesAWalkingItemHopButNotTheDeadlyMushroomOrOneStillRising)
         int age;
         int hop;
     };
-    const Case cases[] = {{ObjHeartMushroom, 20, 40}, {ObjDeadlyMushroom, 20, 0}, {ObjStar, 16, 0}};
+    const Case cases[] = {{.kind = ObjHeartMushroom, .age = 20, .hop = 40},
+                          {.kind = ObjDeadlyMushroom, .age = 20, .hop = 0},
+                          {.kind = ObjStar, .age = 16, .hop = 0}};
     for (const Case& c : cases) {
         CMovableObject& o = MapObjects[5];
         o = CMovableObject{};

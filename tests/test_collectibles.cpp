@@ -75,10 +75,10 @@ struct PickUpCase {
 
 TEST_F(Collectibles, EachCoinAndHeartGivesItsCountsAndUsesTheCell) {
     const PickUpCase cases[] = {
-        {"coin", CoinCell, 1, 5},
-        {"red coin", RedCoinCell, 2, 10},
-        {"blue coin", BlueCoinCell, 5, 25},
-        {"heart", HeartCell, 0, 100},
+        {.name = "coin", .handler = CoinCell, .coins = 1, .score = 5},
+        {.name = "red coin", .handler = RedCoinCell, .coins = 2, .score = 10},
+        {.name = "blue coin", .handler = BlueCoinCell, .coins = 5, .score = 25},
+        {.name = "heart", .handler = HeartCell, .coins = 0, .score = 100},
     };
     for (const PickUpCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -335,12 +335,39 @@ struct RefillCase {
 
 TEST_F(Collectibles, TheRefillFollowsTheControlScheme) {
     const RefillCase cases[] = {
-        {0, 0, 1, 0, {50, 0, 0, 0, 0, 0, 0}},
-        {0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0}},          // option 0 with an empty gauge: nothing
-        {0, 0, 0, 80, {100, 80, 80, 80, 80, 80, 80}}, // capped at 100
-        {0, 2, 1, 10, {10, 10, 10, 10, 10, 60, 10}},
-        {1, 0, 2, 10, {10, 40, 40, 40, 40, 40, 40}}, // slot 0 marked 2 keeps its gauge
-        {4, 0, 1, 10, {10, 10, 10, 10, 10, 10, 10}},
+        {.actionMode = 0,
+         .selectedGear = 0,
+         .gaugeOption0 = 1,
+         .startGauge = 0,
+         .expect = {50, 0, 0, 0, 0, 0, 0}},
+        // Option 0 with an empty gauge: nothing
+        {.actionMode = 0,
+         .selectedGear = 0,
+         .gaugeOption0 = 0,
+         .startGauge = 0,
+         .expect = {0, 0, 0, 0, 0, 0, 0}},
+        // Capped at 100
+        {.actionMode = 0,
+         .selectedGear = 0,
+         .gaugeOption0 = 0,
+         .startGauge = 80,
+         .expect = {100, 80, 80, 80, 80, 80, 80}},
+        {.actionMode = 0,
+         .selectedGear = 2,
+         .gaugeOption0 = 1,
+         .startGauge = 10,
+         .expect = {10, 10, 10, 10, 10, 60, 10}},
+        // Slot 0 marked 2 keeps its gauge
+        {.actionMode = 1,
+         .selectedGear = 0,
+         .gaugeOption0 = 2,
+         .startGauge = 10,
+         .expect = {10, 40, 40, 40, 40, 40, 40}},
+        {.actionMode = 4,
+         .selectedGear = 0,
+         .gaugeOption0 = 1,
+         .startGauge = 10,
+         .expect = {10, 10, 10, 10, 10, 10, 10}},
     };
     for (const RefillCase& c : cases) {
         CharacterInfo& ch = Characters[0];

@@ -122,11 +122,11 @@ TEST_F(Items, RisingItemsApplyTheirEffects) {
         int kind;
         const char* name;
     };
-    const Case cases[] = {{ObjGrenade3, "grenades"},
-                          {ObjClock, "clock"},
-                          {ObjStompItem, "stomp"},
-                          {ObjPermanentItem2, "permanent 2"},
-                          {ObjCharItem5, "character 5"}};
+    const Case cases[] = {{.kind = ObjGrenade3, .name = "grenades"},
+                          {.kind = ObjClock, .name = "clock"},
+                          {.kind = ObjStompItem, .name = "stomp"},
+                          {.kind = ObjPermanentItem2, .name = "permanent 2"},
+                          {.kind = ObjCharItem5, .name = "character 5"}};
     for (const Case& c : cases) {
         CMovableObject& o = ItemOnGround(c.kind, 5);
         TouchItem(o);

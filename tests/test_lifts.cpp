@@ -228,8 +228,10 @@ TEST_F(Lifts, TheSpringLaunchesByWhenJumpIsPressed) {
         int press;
         int height;
     };
-    const Case cases[] = {{0, SpringJumpHeight},      {3, SpringJumpHeight},  {4, SpringHighJumpHeight},
-                          {10, SpringHighJumpHeight}, {11, SpringJumpHeight}, {-1, SpringAutoHeight}};
+    const Case cases[] = {
+        {.press = 0, .height = SpringJumpHeight},     {.press = 3, .height = SpringJumpHeight},
+        {.press = 4, .height = SpringHighJumpHeight}, {.press = 10, .height = SpringHighJumpHeight},
+        {.press = 11, .height = SpringJumpHeight},    {.press = -1, .height = SpringAutoHeight}};
     for (const Case& c : cases) EXPECT_EQ(SpringLaunch(c.press), c.height) << "press " << c.press;
 }
 

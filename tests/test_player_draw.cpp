@@ -13,8 +13,8 @@
 #include "shell/data/char_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/resources.h"
-#include "shell/stage_driver.h"
 #include "shell/data/stage_file.h"
+#include "shell/stage_driver.h"
 #include "world/actors.h"
 #include "world/draw_list.h"
 #include "world/map_objects.h"
@@ -96,22 +96,43 @@ struct PoseCase {
 
 TEST_F(PlayerDraw, PoseFollowsTheState) {
     const PoseCase cases[] = {
-        {"standing", [](CPlayer&) {}, 100, 0},
-        {"walking, first cell", [](CPlayer& p) { p.MotionState = MotionWalk; }, 100, 3},
-        {"walking, second cell", [](CPlayer& p) { p.MotionState = MotionWalk; }, 110, 4},
-        {"running", [](CPlayer& p) { p.MotionState = MotionRun; }, 100, 6},
-        {"braking", [](CPlayer& p) { p.MotionState = MotionBrake; }, 100, 7},
-        {"skidding", [](CPlayer& p) { p.MotionState = MotionSkid; }, 100, 8},
-        {"rising", [](CPlayer& p) { p.Airborne = 1, p.VY = -1; }, 100, 1},
-        {"falling", [](CPlayer& p) { p.Airborne = 1, p.VY = 0; }, 100, 2},
-        {"stroke in water", [](CPlayer& p) { p.Airborne = 1, p.VY = -3, p.WaterState = WaterIn; }, 100, 14},
-        {"sinking in water", [](CPlayer& p) { p.Airborne = 1, p.VY = -2, p.WaterState = WaterIn; }, 100, 13},
-        {"bounce arc", [](CPlayer& p) { p.Airborne = 1, p.Jumping = 1; }, 100, 9},
-        {"climbing", [](CPlayer& p) { p.Climbing = 2; }, 100, 16},
-        {"float", [](CPlayer& p) { p.SlotState[3] = 1; }, 117, 19},
-        {"drill", [](CPlayer& p) { p.SlotState[1] = 1; }, 100, 17},
-        {"sideways pipe", [](CPlayer& p) { p.PipeState = PipeLeftIn, p.MotionState = MotionRun; }, 110, 4},
-        {"down a pipe", [](CPlayer& p) { p.PipeState = PipeDownIn, p.Airborne = 1; }, 100, 0},
+        {.Name = "standing", .Set = [](CPlayer&) {}, .Frame = 100, .Cell = 0},
+        {.Name = "walking, first cell",
+         .Set = [](CPlayer& p) { p.MotionState = MotionWalk; },
+         .Frame = 100,
+         .Cell = 3},
+        {.Name = "walking, second cell",
+         .Set = [](CPlayer& p) { p.MotionState = MotionWalk; },
+         .Frame = 110,
+         .Cell = 4},
+        {.Name = "running", .Set = [](CPlayer& p) { p.MotionState = MotionRun; }, .Frame = 100, .Cell = 6},
+        {.Name = "braking", .Set = [](CPlayer& p) { p.MotionState = MotionBrake; }, .Frame = 100, .Cell = 7},
+        {.Name = "skidding", .Set = [](CPlayer& p) { p.MotionState = MotionSkid; }, .Frame = 100, .Cell = 8},
+        {.Name = "rising", .Set = [](CPlayer& p) { p.Airborne = 1, p.VY = -1; }, .Frame = 100, .Cell = 1},
+        {.Name = "falling", .Set = [](CPlayer& p) { p.Airborne = 1, p.VY = 0; }, .Frame = 100, .Cell = 2},
+        {.Name = "stroke in water",
+         .Set = [](CPlayer& p) { p.Airborne = 1, p.VY = -3, p.WaterState = WaterIn; },
+         .Frame = 100,
+         .Cell = 14},
+        {.Name = "sinking in water",
+         .Set = [](CPlayer& p) { p.Airborne = 1, p.VY = -2, p.WaterState = WaterIn; },
+         .Frame = 100,
+         .Cell = 13},
+        {.Name = "bounce arc",
+         .Set = [](CPlayer& p) { p.Airborne = 1, p.Jumping = 1; },
+         .Frame = 100,
+         .Cell = 9},
+        {.Name = "climbing", .Set = [](CPlayer& p) { p.Climbing = 2; }, .Frame = 100, .Cell = 16},
+        {.Name = "float", .Set = [](CPlayer& p) { p.SlotState[3] = 1; }, .Frame = 117, .Cell = 19},
+        {.Name = "drill", .Set = [](CPlayer& p) { p.SlotState[1] = 1; }, .Frame = 100, .Cell = 17},
+        {.Name = "sideways pipe",
+         .Set = [](CPlayer& p) { p.PipeState = PipeLeftIn, p.MotionState = MotionRun; },
+         .Frame = 110,
+         .Cell = 4},
+        {.Name = "down a pipe",
+         .Set = [](CPlayer& p) { p.PipeState = PipeDownIn, p.Airborne = 1; },
+         .Frame = 100,
+         .Cell = 0},
     };
     for (const PoseCase& c : cases) {
         SCOPED_TRACE(c.Name);

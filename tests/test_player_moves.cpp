@@ -92,7 +92,10 @@ TEST_F(PlayerMoves, BrakeLowersTheCounterByFrictionPerFrame) {
     struct Case {
         double friction;
         int afterTen;
-    } cases[] = {{1.5, 45}, {1.3, 47}, {2.0, 40}, {0.1, 59}};
+    } cases[] = {{.friction = 1.5, .afterTen = 45},
+                 {.friction = 1.3, .afterTen = 47},
+                 {.friction = 2.0, .afterTen = 40},
+                 {.friction = 0.1, .afterTen = 59}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.friction);
         FlatStage();
@@ -129,7 +132,8 @@ TEST_F(PlayerMoves, JumpHeightAndArcPeakFollowSpeed) {
         int height;
         int risingFrames;
         double rise;
-    } cases[] = {{false, 78, 26, 81.758063}, {true, 186, 39, 191.068077}};
+    } cases[] = {{.running = false, .height = 78, .risingFrames = 26, .rise = 81.758063},
+                 {.running = true, .height = 186, .risingFrames = 39, .rise = 191.068077}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);
         FlatStage();
@@ -279,7 +283,9 @@ TEST_F(PlayerMoves, MidairJumpsFollowTheCharacterLimit) {
     struct Case {
         int limit;
         int expectedJumps;
-    } cases[] = {{0, 0}, {1, 1}, {-1, 3}};
+    } cases[] = {{.limit = 0, .expectedJumps = 0},
+                 {.limit = 1, .expectedJumps = 1},
+                 {.limit = -1, .expectedJumps = 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limit);
         FlatStage();
@@ -342,7 +348,9 @@ TEST_F(PlayerMoves, ConveyorKeepsPushingInTheAir) {
         int code;
         int push;
         double dx;
-    } cases[] = {{1023, 1, -10.0}, {1156, -1, 10.0}, {0, 0, 0.0}};
+    } cases[] = {{.code = 1023, .push = 1, .dx = -10.0},
+                 {.code = 1156, .push = -1, .dx = 10.0},
+                 {.code = 0, .push = 0, .dx = 0.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         FlatStage();
@@ -504,7 +512,11 @@ TEST(PlayerProbes, ProbesOutsideTheTableReadEmpty) {
     ResetWorld(10, 10);
     struct Spot {
         double x, y;
-    } spots[] = {{100, -80}, {100, 9600 - 10}, {9600 - 24, 200}, {9600 + 40, 9600 + 40}, {-80, -80}};
+    } spots[] = {{.x = 100, .y = -80},
+                 {.x = 100, .y = 9600 - 10},
+                 {.x = 9600 - 24, .y = 200},
+                 {.x = 9600 + 40, .y = 9600 + 40},
+                 {.x = -80, .y = -80}};
     for (const Spot& s : spots) {
         PlaceFixturePlayer(s.x, 0, 1);
         Player.Y = s.y;

@@ -65,7 +65,9 @@ TEST_F(PlayerTravel, PipeExitsLastTheirStepCountsThenHandControlBack) {
         int state;
         int steps;
         double dx, dy;
-    } cases[] = {{PipeUpOut, 64, 0, -32}, {PipeRightOut, 48, 24, 0}, {PipeLeftOut, 48, -24, 0}};
+    } cases[] = {{.state = PipeUpOut, .steps = 64, .dx = 0, .dy = -32},
+                 {.state = PipeRightOut, .steps = 48, .dx = 24, .dy = 0},
+                 {.state = PipeLeftOut, .steps = 48, .dx = -24, .dy = 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         ResetWorld();
@@ -170,7 +172,7 @@ TEST_F(PlayerTravel, SwimmingStrokes) {
     struct Case {
         int bottom;
         int height;
-    } cases[] = {{432, 25}, {192, 96}, {200, 25}};
+    } cases[] = {{.bottom = 432, .height = 25}, {.bottom = 192, .height = 96}, {.bottom = 200, .height = 25}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bottom);
         SetUpWorldMap(R"(
@@ -359,7 +361,10 @@ TEST_F(PlayerTravel, StarKnocksOffTouchedEnemies) {
         int kind;
         int lock;
         bool knocked;
-    } cases[] = {{5, 0, true}, {1001, 0, false}, {1001, 1, true}, {1010, 1, true}};
+    } cases[] = {{.kind = 5, .lock = 0, .knocked = true},
+                 {.kind = 1001, .lock = 0, .knocked = false},
+                 {.kind = 1001, .lock = 1, .knocked = true},
+                 {.kind = 1010, .lock = 1, .knocked = true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind * 10 + c.lock);
         SetUpWorldMap(R"(

@@ -162,7 +162,11 @@ TEST(WorldMovement, StepsUpOntoABlockAtTheSlopesTopOnlyWhenAboveIsFree) {
         char above; // the cell over the block
         int32_t free;
         int32_t bottom;
-    } cases[] = {{'.', 1, 288}, {'#', 0, 290}, {'\\', 0, 290}, {'/', 1, 288}, {'-', 1, 288}};
+    } cases[] = {{.above = '.', .free = 1, .bottom = 288},
+                 {.above = '#', .free = 0, .bottom = 290},
+                 {.above = '\\', .free = 0, .bottom = 290},
+                 {.above = '/', .free = 1, .bottom = 288},
+                 {.above = '-', .free = 1, .bottom = 288}};
     for (const Case& c : cases) {
         SetUpWorldMap(R"(
 .......
@@ -212,17 +216,21 @@ TEST(WorldMovement, StickToDownSlopePullsOnlyNearAndNeverWhileRising) {
         int32_t after;
     } cases[] = {
         // After a move left on a rising slope: surface 300 under the right edge (180).
-        {0, '/', 294, 0, true, 300},
-        {0, '/', 293, 0, true, 300},
-        {0, '/', 292, 0, false, 292},  // 8 pixels above: not pulled
-        {0, '/', 304, 0, true, 300},   // below the surface: lifted onto it
-        {0, '/', 294, -1, false, 294}, // rising
-        {1, '/', 294, 0, false, 294},  // the wrong direction for this slope
+        {.dir = 0, .slope = '/', .bottom = 294, .vy = 0, .stuck = true, .after = 300},
+        {.dir = 0, .slope = '/', .bottom = 293, .vy = 0, .stuck = true, .after = 300},
+        // 8 pixels above: not pulled
+        {.dir = 0, .slope = '/', .bottom = 292, .vy = 0, .stuck = false, .after = 292},
+        // Below the surface: lifted onto it
+        {.dir = 0, .slope = '/', .bottom = 304, .vy = 0, .stuck = true, .after = 300},
+        {.dir = 0, .slope = '/', .bottom = 294, .vy = -1, .stuck = false, .after = 294}, // rising
+        // The wrong direction for this slope
+        {.dir = 1, .slope = '/', .bottom = 294, .vy = 0, .stuck = false, .after = 294},
         // After a move right on a falling slope: surface 292 under the left edge (164).
-        {1, '\\', 286, 0, true, 292},
-        {1, '\\', 284, 0, false, 284},
-        {1, '\\', 286, 0.5, true, 292}, // falling still sticks
-        {0, '\\', 286, 0, false, 286},
+        {.dir = 1, .slope = '\\', .bottom = 286, .vy = 0, .stuck = true, .after = 292},
+        {.dir = 1, .slope = '\\', .bottom = 284, .vy = 0, .stuck = false, .after = 284},
+        // Falling still sticks
+        {.dir = 1, .slope = '\\', .bottom = 286, .vy = 0.5, .stuck = true, .after = 292},
+        {.dir = 0, .slope = '\\', .bottom = 286, .vy = 0, .stuck = false, .after = 286},
     };
     for (const Case& c : cases) {
         SetUpWorldMap(R"(
