@@ -105,6 +105,19 @@ TEST_F(ScreenSwitchTest, OutsideTheStageAndCharacterSelectNoStageFileIsRead) {
     EXPECT_EQ(Calls[7], "char 0 3");
 }
 
+TEST_F(ScreenSwitchTest, AStageNumberOutsideTheGameReadsNoStageOrCharacterFile) {
+    for (int stage : {0, 41, -3}) {
+        Calls.clear();
+        Options.ScreenMode = 1;
+        GameState.Scene = SceneStage;
+        GameState.StageNo = stage;
+        PressF11();
+        const std::vector<std::string> expected = {"remove menu", "window", "graph 640x480", "config",
+                                                   "fonts",       "images", "install menu"};
+        EXPECT_EQ(Calls, expected) << "stage " << stage;
+    }
+}
+
 TEST_F(ScreenSwitchTest, AnUnknownScreenModeCountsAsWindowMode) {
     Options.ScreenMode = 7;
     GameState.Scene = SceneTitle;
