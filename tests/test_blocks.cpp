@@ -2,7 +2,7 @@
 // a full object pool, what a bump knocks off and the coins of the P-switch swap.
 #include <gtest/gtest.h>
 
-#include "world_fixture.h"
+#include "map_object_fixture.h"
 
 #include "player/player.h"
 #include "shell/data/char_file.h"
@@ -20,32 +20,26 @@ constexpr int BrickRow = 5;
 constexpr int BrickCol = 3;
 constexpr int BrickY = BrickRow * 32;
 
-class Blocks : public ::testing::Test {
+class Blocks : public MapObjectFixture {
   protected:
     void SetUp() override {
-        SetUpWorldMap({"..........", "..........", "..........", "..........", "..........", "...#......",
-                       "..........", "..........", "##########"});
-        SetCharacterDefaults();
-        GameState = GameStateRecord{};
-        GameState.StageNo = WorldTestStage;
-        GameState.FrameCount = 300;
-        Player.SetHitRect(8, 24, 2, 32);
-        Player.Hp = 3;
+        SetUpMapObjects(R"(
+..........
+..........
+..........
+..........
+..........
+...#......
+..........
+..........
+##########
+)",
+                        300);
         PutPlayerAway();
     }
 
-    static void PutPlayerAway() {
-        Player.X = 300;
-        Player.Y = 224;
-        Player.VY = 0;
-    }
-
-    // The player's head just reaching the brick's underside, moving up.
-    static void HeadUnderBrick() {
-        Player.X = BrickCol * 32;
-        Player.Y = BrickY + 31 - 2;
-        Player.VY = -3;
-    }
+    static void PutPlayerAway() { PlacePlayer(300, 224); }
+    static void HeadUnderBrick() { HeadUnder(BrickRow, BrickCol); }
 
     // One frame of the brick cell and the map objects, as the scan and the object step run it.
     static void Frame() {
@@ -174,9 +168,9 @@ TEST_F(Blocks, ABumpKnocksOffAnEnemyStunsAReviverAndSparesABoss) {
         int score;
     };
     const Case cases[] = {
-        {1, 0, -1, 100},  // knocked off
-        {11, 0, 77, 100}, // a reviver is stunned at its age
-        {1001, 1, 0, 0},  // a boss stands
+        {.kind = 1, .alive = 0, .deathMode = -1, .score = 100},  // knocked off
+        {.kind = 11, .alive = 0, .deathMode = 77, .score = 100}, // a reviver is stunned at its age
+        {.kind = 1001, .alive = 1, .deathMode = 0, .score = 0},  // a boss stands
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -205,7 +199,9 @@ TEST_F(Blocks, ABumpMakesAWalkingItemHopButNotTheDeadlyMushroomOrOneStillRising)
         int age;
         int hop;
     };
-    const Case cases[] = {{ObjHeartMushroom, 20, 40}, {ObjDeadlyMushroom, 20, 0}, {ObjStar, 16, 0}};
+    const Case cases[] = {{.kind = ObjHeartMushroom, .age = 20, .hop = 40},
+                          {.kind = ObjDeadlyMushroom, .age = 20, .hop = 0},
+                          {.kind = ObjStar, .age = 16, .hop = 0}};
     for (const Case& c : cases) {
         CMovableObject& o = MapObjects[5];
         o = CMovableObject{};

@@ -38,7 +38,9 @@ TEST_F(BossFileTest, BuiltInValues) {
             EXPECT_EQ(boss.Phases[p].MoveMode, 0);
             EXPECT_EQ(boss.Phases[p].BlastColor1, GetColor(255, 255, 0));
             EXPECT_EQ(boss.Phases[p].BlastColor2, GetColor(255, 255, 255));
-            if (p >= 3) EXPECT_EQ(boss.Phases[p].PhaseHP, 0);
+            if (p >= 3) {
+                EXPECT_EQ(boss.Phases[p].PhaseHP, 0);
+            }
         }
     }
     EXPECT_EQ(Bosses[0].GaugeColor, GetColor(255, 0, 0));
@@ -126,7 +128,9 @@ TEST_F(BossFileTest, SampleGameBosses) {
         EXPECT_EQ(boss.Phases[0].PhaseHP, boss.InitialHP);
         for (int p = 0; p < 3; ++p) {
             EXPECT_GE(boss.Phases[p].AttackMode, 1);
-            if (p > 0) EXPECT_LT(boss.Phases[p].PhaseHP, boss.Phases[p - 1].PhaseHP);
+            if (p > 0) {
+                EXPECT_LT(boss.Phases[p].PhaseHP, boss.Phases[p - 1].PhaseHP);
+            }
         }
     }
     EXPECT_EQ(Bosses[0].Phases[1].AttackMode, 10);

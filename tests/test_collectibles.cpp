@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game_harness.h"
+#include "map_object_fixture.h"
 #include "world_fixture.h"
 
 #include "player/actions.h"
@@ -11,9 +12,9 @@
 #include "shell/data/char_file.h"
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"
+#include "shell/data/stage_file.h"
 #include "shell/runner_support.h"
 #include "shell/stage_driver.h"
-#include "shell/data/stage_file.h"
 #include "world/actors.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"
@@ -24,16 +25,24 @@
 namespace {
 
 // Ground along row 10, pick-ups set per test on row 9.
-class Collectibles : public ::testing::Test {
+class Collectibles : public MapObjectFixture {
   protected:
     void SetUp() override {
-        SetUpWorldMap({"..........", "..........", "..........", "..........", "..........", "..........",
-                       "..........", "..........", "..........", "..........", "##########"});
-        SetCharacterDefaults();
-        GameState = GameStateRecord{};
+        SetUpMapObjects(R"(
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+##########
+)",
+                        600);
         GameState.Scene = SceneStage;
-        GameState.StageNo = WorldTestStage;
-        GameState.FrameCount = 600;
         Stages[WorldTestStage].TimeMax = 300;
         GoalStarTime = 0;
         RedCoinGoalTime = 0;
@@ -43,10 +52,8 @@ class Collectibles : public ::testing::Test {
     // The player standing on row 10 with its hit rectangle over column col of row 9.
     void StandAtColumn(int col) {
         Player.SetHitRect(8, 24, 2, 32);
-        Player.X = col * 32;
-        Player.Y = 9 * 32;
-        Player.VY = 0;
         Player.Hp = 3;
+        PlacePlayer(col * 32, 9 * 32);
     }
 
     static int ImageQueuedAt(int row, int col) {
@@ -68,10 +75,10 @@ struct PickUpCase {
 
 TEST_F(Collectibles, EachCoinAndHeartGivesItsCountsAndUsesTheCell) {
     const PickUpCase cases[] = {
-        {"coin", CoinCell, 1, 5},
-        {"red coin", RedCoinCell, 2, 10},
-        {"blue coin", BlueCoinCell, 5, 25},
-        {"heart", HeartCell, 0, 100},
+        {.name = "coin", .handler = CoinCell, .coins = 1, .score = 5},
+        {.name = "red coin", .handler = RedCoinCell, .coins = 2, .score = 10},
+        {.name = "blue coin", .handler = BlueCoinCell, .coins = 5, .score = 25},
+        {.name = "heart", .handler = HeartCell, .coins = 0, .score = 100},
     };
     for (const PickUpCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -328,12 +335,39 @@ struct RefillCase {
 
 TEST_F(Collectibles, TheRefillFollowsTheControlScheme) {
     const RefillCase cases[] = {
-        {0, 0, 1, 0, {50, 0, 0, 0, 0, 0, 0}},
-        {0, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0}},          // option 0 with an empty gauge: nothing
-        {0, 0, 0, 80, {100, 80, 80, 80, 80, 80, 80}}, // capped at 100
-        {0, 2, 1, 10, {10, 10, 10, 10, 10, 60, 10}},
-        {1, 0, 2, 10, {10, 40, 40, 40, 40, 40, 40}}, // slot 0 marked 2 keeps its gauge
-        {4, 0, 1, 10, {10, 10, 10, 10, 10, 10, 10}},
+        {.actionMode = 0,
+         .selectedGear = 0,
+         .gaugeOption0 = 1,
+         .startGauge = 0,
+         .expect = {50, 0, 0, 0, 0, 0, 0}},
+        // Option 0 with an empty gauge: nothing
+        {.actionMode = 0,
+         .selectedGear = 0,
+         .gaugeOption0 = 0,
+         .startGauge = 0,
+         .expect = {0, 0, 0, 0, 0, 0, 0}},
+        // Capped at 100
+        {.actionMode = 0,
+         .selectedGear = 0,
+         .gaugeOption0 = 0,
+         .startGauge = 80,
+         .expect = {100, 80, 80, 80, 80, 80, 80}},
+        {.actionMode = 0,
+         .selectedGear = 2,
+         .gaugeOption0 = 1,
+         .startGauge = 10,
+         .expect = {10, 10, 10, 10, 10, 60, 10}},
+        // Slot 0 marked 2 keeps its gauge
+        {.actionMode = 1,
+         .selectedGear = 0,
+         .gaugeOption0 = 2,
+         .startGauge = 10,
+         .expect = {10, 40, 40, 40, 40, 40, 40}},
+        {.actionMode = 4,
+         .selectedGear = 0,
+         .gaugeOption0 = 1,
+         .startGauge = 10,
+         .expect = {10, 10, 10, 10, 10, 10, 10}},
     };
     for (const RefillCase& c : cases) {
         CharacterInfo& ch = Characters[0];

@@ -3,30 +3,17 @@
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/option_file.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 bool Exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
@@ -37,16 +24,11 @@ class OptionFile : public ::testing::Test {
     void SetUp() override {
         SetOptionDefaults();
         OptionRewriteFailAfter = -1;
-        char pattern[] = "/tmp/orv_option_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Dir = pattern;
-        Path = Dir + "/config_option.txt";
+        ASSERT_TRUE(Temp.Made());
+        Path = Temp.File("config_option.txt");
     }
     void TearDown() override {
         OptionRewriteFailAfter = -1;
-        std::remove(Path.c_str());
-        std::remove((Path + ".tmp").c_str());
-        rmdir(Dir.c_str());
         ScreenWidth = 640;
         ScreenHeight = 480;
     }
@@ -55,7 +37,7 @@ class OptionFile : public ::testing::Test {
         std::snprintf(line, sizeof line, "%s", text.c_str());
         ParseOptionLine(line);
     }
-    std::string Dir;
+    TempFolder Temp{"option"};
     std::string Path;
 };
 
@@ -65,24 +47,34 @@ TEST_F(OptionFile, KeysAndTheirRules) {
         std::function<int()> field;
         int expected;
     } cases[] = {
-        {"[SCREEN MODE] = 2\n", [] { return Options.ScreenMode; }, 2},
-        {"[JOYPAD X KEY] = 3\n", [] { return Options.PadButton[1]; }, 64},
-        {"[JOYPAD X KEY] = 0\n", [] { return Options.PadButton[1]; }, 16},
-        {"[JOYPAD X KEY] = 11\n", [] { return Options.PadButton[1]; }, 16},
-        {"[JOYPAD T KEY] = 10\n", [] { return Options.PadButton[4]; }, 8192},
-        {"[JOYPAD Z KEY] = 2\n", [] { return Options.PadButton[0]; }, 32},
-        {"[JOYPAD C KEY] = 1\n", [] { return Options.PadButton[2]; }, 16},
-        {"[VOLUME BGM] = 150\n", [] { return Options.VolumeBgm; }, 100},
-        {"[VOLUME BGM] = -4\n", [] { return Options.VolumeBgm; }, 0},
-        {"[VOLUME SE] = 80 // loud\n", [] { return Options.VolumeSe; }, 80},
-        {"[VOLUME SE] = 99999999999\n", [] { return Options.VolumeSe; }, 100},
-        {"[USE BACKGROUND MUSIC] = 3\n", [] { return Options.UseBackgroundMusic; }, 1},
-        {"[USE BACKGROUND MUSIC] = 0\n", [] { return Options.UseBackgroundMusic; }, 0},
-        {"[DISPLAY FPS] = 0\n", [] { return Options.DisplayFps; }, 0},
-        {"[GRAPHIC MODE] = 1\n", [] { return ScreenWidth * 10000 + ScreenHeight; }, 5120352},
-        {"[GRAPHIC MODE] = 2\n", [] { return ScreenWidth * 10000 + ScreenHeight; }, 10240768},
-        {"[GRAPHIC MODE] = 7\n", [] { return ScreenWidth * 10000 + ScreenHeight; }, 6400480},
-        {" [VOLUME SE] = 10\n", [] { return Options.VolumeSe; }, 50},
+        {.line = "[SCREEN MODE] = 2\n", .field = [] { return Options.ScreenMode; }, .expected = 2},
+        {.line = "[JOYPAD X KEY] = 3\n", .field = [] { return Options.PadButton[1]; }, .expected = 64},
+        {.line = "[JOYPAD X KEY] = 0\n", .field = [] { return Options.PadButton[1]; }, .expected = 16},
+        {.line = "[JOYPAD X KEY] = 11\n", .field = [] { return Options.PadButton[1]; }, .expected = 16},
+        {.line = "[JOYPAD T KEY] = 10\n", .field = [] { return Options.PadButton[4]; }, .expected = 8192},
+        {.line = "[JOYPAD Z KEY] = 2\n", .field = [] { return Options.PadButton[0]; }, .expected = 32},
+        {.line = "[JOYPAD C KEY] = 1\n", .field = [] { return Options.PadButton[2]; }, .expected = 16},
+        {.line = "[VOLUME BGM] = 150\n", .field = [] { return Options.VolumeBgm; }, .expected = 100},
+        {.line = "[VOLUME BGM] = -4\n", .field = [] { return Options.VolumeBgm; }, .expected = 0},
+        {.line = "[VOLUME SE] = 80 // loud\n", .field = [] { return Options.VolumeSe; }, .expected = 80},
+        {.line = "[VOLUME SE] = 99999999999\n", .field = [] { return Options.VolumeSe; }, .expected = 100},
+        {.line = "[USE BACKGROUND MUSIC] = 3\n",
+         .field = [] { return Options.UseBackgroundMusic; },
+         .expected = 1},
+        {.line = "[USE BACKGROUND MUSIC] = 0\n",
+         .field = [] { return Options.UseBackgroundMusic; },
+         .expected = 0},
+        {.line = "[DISPLAY FPS] = 0\n", .field = [] { return Options.DisplayFps; }, .expected = 0},
+        {.line = "[GRAPHIC MODE] = 1\n",
+         .field = [] { return ScreenWidth * 10000 + ScreenHeight; },
+         .expected = 5120352},
+        {.line = "[GRAPHIC MODE] = 2\n",
+         .field = [] { return ScreenWidth * 10000 + ScreenHeight; },
+         .expected = 10240768},
+        {.line = "[GRAPHIC MODE] = 7\n",
+         .field = [] { return ScreenWidth * 10000 + ScreenHeight; },
+         .expected = 6400480},
+        {.line = " [VOLUME SE] = 10\n", .field = [] { return Options.VolumeSe; }, .expected = 50},
     };
     for (const Case& c : cases) {
         SetOptionDefaults();
@@ -113,8 +105,8 @@ TEST_F(OptionFile, ButtonNumbersBothWays) {
 }
 
 TEST_F(OptionFile, RewriteUpdatesKnownKeysAndKeepsEveryOtherByte) {
-    std::string original = ReadBytes(ORV_FIXTURES "/config/config_option.txt");
-    WriteBytes(Path, original);
+    std::string original = ReadFileBytes(ORV_FIXTURES "/config/config_option.txt");
+    WriteFileBytes(Path, original);
     ReadConfigFile(Path.c_str(), 2);
     Options.VolumeSe = 50;
     Options.PadButton[1] = 512; // button 6
@@ -141,16 +133,16 @@ TEST_F(OptionFile, RewriteUpdatesKnownKeysAndKeepsEveryOtherByte) {
                            "[DISPLAY FPS] = 0\r\n"
                            "[VOLUME SE] = 50\r\n" +
                            sj("// 最後の行には改行がない");
-    EXPECT_EQ(ReadBytes(Path), expected);
+    EXPECT_EQ(ReadFileBytes(Path), expected);
     EXPECT_FALSE(Exists(Path + ".tmp"));
 }
 
 TEST_F(OptionFile, KnownLastLineWithoutLineFeedGetsOne) {
-    WriteBytes(Path, "[VOLUME BGM] = 10\n[DISPLAY FPS] = 1");
+    WriteFileBytes(Path, "[VOLUME BGM] = 10\n[DISPLAY FPS] = 1");
     Options.DisplayFps = 1;
     Options.VolumeBgm = 30;
     ASSERT_EQ(SaveOptionFile(Path.c_str()), 0);
-    EXPECT_EQ(ReadBytes(Path), "[VOLUME BGM] = 30\n[DISPLAY FPS] = 1\n");
+    EXPECT_EQ(ReadFileBytes(Path), "[VOLUME BGM] = 30\n[DISPLAY FPS] = 1\n");
 }
 
 TEST_F(OptionFile, MissingFileIsNotCreated) {
@@ -160,12 +152,12 @@ TEST_F(OptionFile, MissingFileIsNotCreated) {
 }
 
 TEST_F(OptionFile, FailureMidWriteKeepsTheOldFile) {
-    std::string original = ReadBytes(ORV_FIXTURES "/config/config_option.txt");
-    WriteBytes(Path, original);
+    std::string original = ReadFileBytes(ORV_FIXTURES "/config/config_option.txt");
+    WriteFileBytes(Path, original);
     Options.VolumeSe = 5;
     OptionRewriteFailAfter = 3;
     EXPECT_EQ(SaveOptionFile(Path.c_str()), -1);
-    EXPECT_EQ(ReadBytes(Path), original);
+    EXPECT_EQ(ReadFileBytes(Path), original);
     EXPECT_FALSE(Exists(Path + ".tmp"));
 }
 
@@ -174,12 +166,12 @@ TEST_F(OptionFile, LongFilesAreKeptWhole) {
     for (int i = 0; i < 400; ++i) text += "// line " + std::to_string(i) + "\r\n";
     text += std::string(300, 'c') + "\r\n"; // one line longer than a read
     text += "[VOLUME BGM] = 1\r\n";
-    WriteBytes(Path, text);
+    WriteFileBytes(Path, text);
     Options.VolumeBgm = 42;
     ASSERT_EQ(SaveOptionFile(Path.c_str()), 0);
     std::string expected =
         text.substr(0, text.size() - std::string("[VOLUME BGM] = 1\r\n").size()) + "[VOLUME BGM] = 42\r\n";
-    EXPECT_EQ(ReadBytes(Path), expected);
+    EXPECT_EQ(ReadFileBytes(Path), expected);
 }
 
 TEST_F(OptionFile, FormatOptionLineWritesOnlyKnownKeys) {

@@ -18,20 +18,20 @@ TEST(DataReader, IntegersFollowAtoiAndSaturate) {
         const char* text;
         int value;
     } cases[] = {
-        {"42", 42},
-        {"  \t-17xyz", -17},
-        {"+8 // comment", 8},
-        {"abc", 0},
-        {"", 0},
-        {"- 5", 0},
-        {"0012", 12},
-        {"2147483647", INT_MAX},
-        {"2147483648", INT_MAX},
-        {"99999999999999999999999", INT_MAX},
-        {"-2147483648", INT_MIN},
-        {"-99999999999999", INT_MIN},
-        {"12.9", 12},
-        {"\n", 0},
+        {.text = "42", .value = 42},
+        {.text = "  \t-17xyz", .value = -17},
+        {.text = "+8 // comment", .value = 8},
+        {.text = "abc", .value = 0},
+        {.text = "", .value = 0},
+        {.text = "- 5", .value = 0},
+        {.text = "0012", .value = 12},
+        {.text = "2147483647", .value = INT_MAX},
+        {.text = "2147483648", .value = INT_MAX},
+        {.text = "99999999999999999999999", .value = INT_MAX},
+        {.text = "-2147483648", .value = INT_MIN},
+        {.text = "-99999999999999", .value = INT_MIN},
+        {.text = "12.9", .value = 12},
+        {.text = "\n", .value = 0},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseCInt(c.text), c.value) << '"' << c.text << '"';
 }
@@ -110,13 +110,13 @@ TEST(DataReader, StringForm) {
         int found;
         const char* value;
     } cases[] = {
-        {"[S] = \"abc\"\n", 1, "abc"},
-        {"[S]\"abc\"\n", 1, "abc"},
-        {"[S] = \"A\" more text \"third\"\n", 1, "A"},
-        {"[S] = \"open to the end\n", 1, "open to the end\n"},
-        {"[S] = \"\"rest\n", 1, "rest\n"},
-        {"[S] = no quotes\n", 0, "keep"},
-        {"[S] = \"", 0, "keep"},
+        {.line = "[S] = \"abc\"\n", .found = 1, .value = "abc"},
+        {.line = "[S]\"abc\"\n", .found = 1, .value = "abc"},
+        {.line = "[S] = \"A\" more text \"third\"\n", .found = 1, .value = "A"},
+        {.line = "[S] = \"open to the end\n", .found = 1, .value = "open to the end\n"},
+        {.line = "[S] = \"\"rest\n", .found = 1, .value = "rest\n"},
+        {.line = "[S] = no quotes\n", .found = 0, .value = "keep"},
+        {.line = "[S] = \"", .found = 0, .value = "keep"},
     };
     for (const Case& c : cases) {
         char field[TextBytes(128)] = "keep";
@@ -188,6 +188,52 @@ TEST(DataReader, OnlyBracketLinesReachTheParser) {
     for (const std::string& s : seen) EXPECT_EQ(s[0], '[');
     EXPECT_EQ(seen.front(), "[SCREEN MODE] = 0\n");
     EXPECT_EQ(ReadDataFile(ORV_FIXTURES "/config/no_such_file.txt", nullptr), -1);
+}
+
+// The lines a section walk hands over, in order.
+std::vector<std::string> SectionLines(const std::string& text, const char* header) {
+    std::vector<std::string> pieces;
+    SplitDataPieces(text, pieces);
+    DataSection section{.Pieces = &pieces, .Header = header};
+    std::vector<std::string> lines;
+    char line[DataLineMax + 1];
+    while (NextSectionLine(section, line)) lines.emplace_back(line);
+    return lines;
+}
+
+TEST(DataReader, ASectionRunsFromItsHeaderToTheNextHeaderOfAnotherName) {
+    const std::string file = R"([Default]
+A=1
+// B=2
+[Stage 1]
+C=3
+[Default]
+D=4
+[Stage 1]
+E=5
+)";
+    struct Case {
+        const char* Header;
+        std::vector<std::string> Lines;
+    } cases[] = {
+        // The next header is handed over too, and ends the walk: later sections of the name are
+        // not read.
+        {.Header = "[Default]", .Lines = {"A=1\n", "[Stage 1]\n"}},
+        {.Header = "[Stage 1]", .Lines = {"C=3\n", "[Default]\n"}},
+        {.Header = "[Stage 2]", .Lines = {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SectionLines(file, c.Header), c.Lines) << c.Header;
+}
+
+TEST(DataReader, ARepeatedHeaderKeepsTheSectionOpen) {
+    const std::string file = "[Phase 1]\nA=1\n[Phase 1]\nB=2\n[Phase 2]\nC=3\n";
+    const std::vector<std::string> expected = {"A=1\n", "[Phase 1]\n", "B=2\n", "[Phase 2]\n"};
+    EXPECT_EQ(SectionLines(file, "[Phase 1]"), expected);
+    EXPECT_EQ(SectionLines(file + "[Phase 3]\n", "[Phase 2]"),
+              (std::vector<std::string>{"C=3\n", "[Phase 3]\n"}));
+    DataSection none;
+    char line[DataLineMax + 1];
+    EXPECT_FALSE(NextSectionLine(none, line));
 }
 
 TEST(DataReader, SheetWithEmptyCellsFailsWithoutLoading) {

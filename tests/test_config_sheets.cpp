@@ -6,6 +6,7 @@
 #include "shell/data/defaults.h"
 #include "shell/data/option_file.h"
 #include "shell/data/resources.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -62,21 +62,10 @@ class Sheets : public ::testing::Test {
   protected:
     void SetUp() override {
         EnsureHeadlessPlatform();
-        char here[4096];
-        ASSERT_NE(getcwd(here, sizeof here), nullptr);
-        Home = here;
-        char pattern[] = "/tmp/orv_sheets_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Dir = pattern;
-        ASSERT_EQ(chdir(Dir.c_str()), 0);
+        ASSERT_TRUE(Temp.Enter());
         MakeColors();
         SetGameDefaults();
         SetDrawScreen(DX_SCREEN_BACK);
-    }
-    void TearDown() override {
-        ASSERT_EQ(chdir(Home.c_str()), 0);
-        std::string command = "rm -rf '" + Dir + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
     }
     // Draws one cell at the top left of a cleared screen and reads its middle.
     static uint32_t Sample(int handle, int w, int h) {
@@ -84,12 +73,8 @@ class Sheets : public ::testing::Test {
         DrawGraph(0, 0, handle, 0);
         return PlatformGetPixel(w / 2, h / 2);
     }
-    static void WriteText(const std::string& path, const std::string& text) {
-        std::ofstream out(path, std::ios::binary);
-        out << text;
-    }
-    std::string Home;
-    std::string Dir;
+    static void WriteText(const std::string& path, const std::string& text) { WriteFileBytes(path, text); }
+    TempFolder Temp{"sheets"};
 };
 
 TEST_F(Sheets, DefaultSetsComeOutRowByRow) {

@@ -6,11 +6,11 @@
 #include "shell/data/option_file.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -59,24 +59,32 @@ TEST(SoundTable, KeyWordsAndBaseVolumes) {
     struct Case {
         SeId id;
         int base;
-    } cases[] = {{SeKettei, 15}, {SeBoomerang, 10}, {SeDaimonji, 100},   {SeBlizzard, 100},
-                 {SeSpark, 5},   {SeGogogo, 50},    {SeMizunohadou, 30}, {SeKeyhole, 30},
-                 {SeSenpu, 10},  {SeBeshot, 15},    {SeExplosion, 15},   {SeThuhouden, 15}};
+    } cases[] = {
+        {.id = SeKettei, .base = 15},      {.id = SeBoomerang, .base = 10}, {.id = SeDaimonji, .base = 100},
+        {.id = SeBlizzard, .base = 100},   {.id = SeSpark, .base = 5},      {.id = SeGogogo, .base = 50},
+        {.id = SeMizunohadou, .base = 30}, {.id = SeKeyhole, .base = 30},   {.id = SeSenpu, .base = 10},
+        {.id = SeBeshot, .base = 15},      {.id = SeExplosion, .base = 15}, {.id = SeThuhouden, .base = 15}};
     for (const Case& c : cases) EXPECT_EQ(SeBaseVolume(c.id), c.base) << SeKeyWord(c.id);
 }
 
 TEST(SoundTable, VolumeArithmetic) {
     struct EffectCase {
         int percent, base, volume;
-    } effects[] = {{50, 15, 7}, {100, 100, 100}, {10, 15, 1}, {10, 5, 0},
-                   {0, 100, 0}, {29, 100, 28},   {50, 5, 2}};
+    } effects[] = {{.percent = 50, .base = 15, .volume = 7}, {.percent = 100, .base = 100, .volume = 100},
+                   {.percent = 10, .base = 15, .volume = 1}, {.percent = 10, .base = 5, .volume = 0},
+                   {.percent = 0, .base = 100, .volume = 0}, {.percent = 29, .base = 100, .volume = 28},
+                   {.percent = 50, .base = 5, .volume = 2}};
     for (const EffectCase& c : effects) {
         Options.VolumeSe = c.percent;
         EXPECT_EQ(EffectVolume(c.base), c.volume) << c.percent << "% of " << c.base;
     }
     struct MusicCase {
         int percent, volume;
-    } music[] = {{50, 127}, {100, 255}, {0, -1}, {1, 1}, {33, 83}};
+    } music[] = {{.percent = 50, .volume = 127},
+                 {.percent = 100, .volume = 255},
+                 {.percent = 0, .volume = -1},
+                 {.percent = 1, .volume = 1},
+                 {.percent = 33, .volume = 83}};
     for (const MusicCase& c : music) {
         Options.VolumeBgm = c.percent;
         EXPECT_EQ(MusicVolume(), c.volume) << c.percent;
@@ -109,13 +117,7 @@ class SoundFiles : public ::testing::Test {
   protected:
     void SetUp() override {
         EnsureHeadlessPlatform();
-        char here[4096];
-        ASSERT_NE(getcwd(here, sizeof here), nullptr);
-        Home = here;
-        char pattern[] = "/tmp/orv_sound_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Dir = pattern;
-        ASSERT_EQ(chdir(Dir.c_str()), 0);
+        ASSERT_TRUE(Temp.Enter());
         for (const char* d : {"Kv", "Kv/se", "snd", "snd/fx", "snd/music"}) mkdir(d, 0755);
         WriteWav("Kv/se/before_dir.wav");
         WriteWav("snd/fx/punch.wav");
@@ -136,12 +138,8 @@ class SoundFiles : public ::testing::Test {
         for (int h : SeHandles)
             if (h != -1) StopSoundMem(h);
         ResetSounds();
-        ASSERT_EQ(chdir(Home.c_str()), 0);
-        std::string command = "rm -rf '" + Dir + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
     }
-    std::string Home;
-    std::string Dir;
+    TempFolder Temp{"sound"};
 };
 
 TEST_F(SoundFiles, LoadSoundsFollowsTheFileLineByLine) {

@@ -8,12 +8,12 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/data/config_file.h"
-#include "shell/screens/death_flow.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
-#include "shell/runner_support.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
+#include "shell/runner_support.h"
+#include "shell/screens/death_flow.h"
 
 #include <algorithm>
 #include <vector>
@@ -127,7 +127,8 @@ TEST_F(DeathFlow, PromptsTakeEffectAfterTheCauseDelay) {
         int cause;
         int firstTimer;
     };
-    for (const Case c : {Case{1, 60}, Case{2, 60}, Case{0, 10}}) {
+    for (const Case c : {Case{.cause = 1, .firstTimer = 60}, Case{.cause = 2, .firstTimer = 60},
+                         Case{.cause = 0, .firstTimer = 10}}) {
         SetUp();
         Player.Hp = 0;
         Player.DeathCause = c.cause;

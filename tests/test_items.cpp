@@ -2,7 +2,7 @@
 // walkers at walls and ledges, the big heart, the mushrooms and the hidden blocks.
 #include <gtest/gtest.h>
 
-#include "world_fixture.h"
+#include "map_object_fixture.h"
 
 #include "player/actions.h"
 #include "player/player.h"
@@ -21,31 +21,26 @@ constexpr int BlockCol = 3;
 constexpr int BlockY = BlockRow * 32;
 
 // A block at (5, 3) over ground on row 8; a wall at column 8.
-class Items : public ::testing::Test {
+class Items : public MapObjectFixture {
   protected:
     void SetUp() override {
-        SetUpWorldMap({"..........", "..........", "..........", "..........", "..........", "...#......",
-                       "..........", "........#.", "##########"});
-        SetCharacterDefaults();
-        GameState = GameStateRecord{};
-        GameState.StageNo = WorldTestStage;
-        GameState.FrameCount = 300;
-        Player.SetHitRect(8, 24, 2, 32);
-        Player.Hp = 3;
+        SetUpMapObjects(R"(
+..........
+..........
+..........
+..........
+..........
+...#......
+..........
+........#.
+##########
+)",
+                        300);
         PutPlayerAway();
     }
 
-    static void PutPlayerAway() {
-        Player.X = 500;
-        Player.Y = 224;
-        Player.VY = 0;
-    }
-
-    static void HeadUnderBlock() {
-        Player.X = BlockCol * 32;
-        Player.Y = BlockY + 31 - 2;
-        Player.VY = -3;
-    }
+    static void PutPlayerAway() { PlacePlayer(500, 224); }
+    static void HeadUnderBlock() { HeadUnder(BlockRow, BlockCol); }
 
     // The block's object, bumped once (its first content frame has run).
     static CMovableObject& BumpedBlock(int kind) {
@@ -127,11 +122,11 @@ TEST_F(Items, RisingItemsApplyTheirEffects) {
         int kind;
         const char* name;
     };
-    const Case cases[] = {{ObjGrenade3, "grenades"},
-                          {ObjClock, "clock"},
-                          {ObjStompItem, "stomp"},
-                          {ObjPermanentItem2, "permanent 2"},
-                          {ObjCharItem5, "character 5"}};
+    const Case cases[] = {{.kind = ObjGrenade3, .name = "grenades"},
+                          {.kind = ObjClock, .name = "clock"},
+                          {.kind = ObjStompItem, .name = "stomp"},
+                          {.kind = ObjPermanentItem2, .name = "permanent 2"},
+                          {.kind = ObjCharItem5, .name = "character 5"}};
     for (const Case& c : cases) {
         CMovableObject& o = ItemOnGround(c.kind, 5);
         TouchItem(o);

@@ -13,7 +13,7 @@
 namespace {
 
 class KeysTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetKeyStates();
         PlatformInjectPad(1, 0, 0);
@@ -78,8 +78,11 @@ TEST_P(DoubleTapTest, SecondPressWithinTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DoubleTapTest,
-                         ::testing::Values(TapCase{2, true}, TapCase{10, true}, TapCase{29, true},
-                                           TapCase{30, false}, TapCase{40, false}));
+                         ::testing::Values(TapCase{.secondPressFrame = 2, .doubleTap = true},
+                                           TapCase{.secondPressFrame = 10, .doubleTap = true},
+                                           TapCase{.secondPressFrame = 29, .doubleTap = true},
+                                           TapCase{.secondPressFrame = 30, .doubleTap = false},
+                                           TapCase{.secondPressFrame = 40, .doubleTap = false}));
 
 TEST_F(KeysTest, TapWindowStartsAtThirtyAndCountsDown) {
     Frame({KeyX});
@@ -105,11 +108,15 @@ TEST_P(PadFoldTest, PadInputHoldsItsKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PadFoldTest,
-                         ::testing::Values(FoldCase{PAD_INPUT_UP, KeyArrowUp}, FoldCase{PAD_INPUT_DOWN, KeyArrowDown},
-                                           FoldCase{PAD_INPUT_LEFT, KeyArrowLeft},
-                                           FoldCase{PAD_INPUT_RIGHT, KeyArrowRight}, FoldCase{0x10, KeyZ},
-                                           FoldCase{0x20, KeyX}, FoldCase{0x40, KeyC}, FoldCase{0x80, KeyS},
-                                           FoldCase{0x100, KeyT}));
+                         ::testing::Values(FoldCase{.padState = PAD_INPUT_UP, .key = KeyArrowUp},
+                                           FoldCase{.padState = PAD_INPUT_DOWN, .key = KeyArrowDown},
+                                           FoldCase{.padState = PAD_INPUT_LEFT, .key = KeyArrowLeft},
+                                           FoldCase{.padState = PAD_INPUT_RIGHT, .key = KeyArrowRight},
+                                           FoldCase{.padState = 0x10, .key = KeyZ},
+                                           FoldCase{.padState = 0x20, .key = KeyX},
+                                           FoldCase{.padState = 0x40, .key = KeyC},
+                                           FoldCase{.padState = 0x80, .key = KeyS},
+                                           FoldCase{.padState = 0x100, .key = KeyT}));
 
 TEST_F(KeysTest, PadAndKeyboardTogetherGiveOnePress) {
     PlatformInjectPad(1, 1, 0x10);

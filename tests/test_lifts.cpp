@@ -3,7 +3,7 @@
 // spring's three launch heights.
 #include <gtest/gtest.h>
 
-#include "world_fixture.h"
+#include "map_object_fixture.h"
 
 #include "player/player.h"
 #include "shell/data/game_state.h"
@@ -18,17 +18,24 @@
 namespace {
 
 // Ground on row 10 (y 320), a wall in column 8 above it.
-class Lifts : public ::testing::Test {
+class Lifts : public MapObjectFixture {
   protected:
     void SetUp() override {
-        SetUpWorldMap({"........#.", "........#.", "........#.", "........#.", "........#.", "........#.",
-                       "........#.", "........#.", "........#.", "........#.", "##########"});
-        GameState = GameStateRecord{};
-        GameState.StageNo = WorldTestStage;
-        GameState.FrameCount = 300;
+        SetUpMapObjects(R"(
+........#.
+........#.
+........#.
+........#.
+........#.
+........#.
+........#.
+........#.
+........#.
+........#.
+##########
+)",
+                        300);
         ResetKeyStates();
-        Player.SetHitRect(8, 24, 2, 32);
-        Player.Hp = 3;
         Player.Control = 1;
     }
 
@@ -221,8 +228,10 @@ TEST_F(Lifts, TheSpringLaunchesByWhenJumpIsPressed) {
         int press;
         int height;
     };
-    const Case cases[] = {{0, SpringJumpHeight},      {3, SpringJumpHeight},  {4, SpringHighJumpHeight},
-                          {10, SpringHighJumpHeight}, {11, SpringJumpHeight}, {-1, SpringAutoHeight}};
+    const Case cases[] = {
+        {.press = 0, .height = SpringJumpHeight},     {.press = 3, .height = SpringJumpHeight},
+        {.press = 4, .height = SpringHighJumpHeight}, {.press = 10, .height = SpringHighJumpHeight},
+        {.press = 11, .height = SpringJumpHeight},    {.press = -1, .height = SpringAutoHeight}};
     for (const Case& c : cases) EXPECT_EQ(SpringLaunch(c.press), c.height) << "press " << c.press;
 }
 

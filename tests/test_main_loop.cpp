@@ -9,8 +9,8 @@
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
-#include "shell/main_loop.h"
 #include "shell/data/option_file.h"
+#include "shell/main_loop.h"
 #include "shell/scene_machine.h"
 #include "shell/scenes.h"
 
@@ -18,23 +18,39 @@ namespace {
 
 std::vector<std::string> Calls;
 
-void RecordReadConfig() { Calls.push_back("config"); }
-void RecordFonts() { Calls.push_back("fonts"); }
-void RecordImages() { Calls.push_back("images"); }
-void RecordStage(int stage) { Calls.push_back("stage " + std::to_string(stage)); }
+void RecordReadConfig() {
+    Calls.push_back("config");
+}
+void RecordFonts() {
+    Calls.push_back("fonts");
+}
+void RecordImages() {
+    Calls.push_back("images");
+}
+void RecordStage(int stage) {
+    Calls.push_back("stage " + std::to_string(stage));
+}
 void RecordChar(int character, int stage) {
     Calls.push_back("char " + std::to_string(character) + " " + std::to_string(stage));
 }
-void RecordWindowMode(int windowed) { Calls.push_back(windowed ? "window" : "fullscreen"); }
-void RecordGraphMode(int w, int h) { Calls.push_back("graph " + std::to_string(w) + "x" + std::to_string(h)); }
-void RecordRemoveMenu() { Calls.push_back("remove menu"); }
-void RecordInstallMenu() { Calls.push_back("install menu"); }
+void RecordWindowMode(int windowed) {
+    Calls.push_back(windowed ? "window" : "fullscreen");
+}
+void RecordGraphMode(int w, int h) {
+    Calls.push_back("graph " + std::to_string(w) + "x" + std::to_string(h));
+}
+void RecordRemoveMenu() {
+    Calls.push_back("remove menu");
+}
+void RecordInstallMenu() {
+    Calls.push_back("install menu");
+}
 
 class ScreenSwitchTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Calls.clear();
-        ScreenSwitch = {RecordReadConfig, RecordFonts,      RecordImages,     RecordStage,      RecordChar,
+        ScreenSwitch = {RecordReadConfig, RecordFonts,     RecordImages,     RecordStage,      RecordChar,
                         RecordWindowMode, RecordGraphMode, RecordRemoveMenu, RecordInstallMenu};
         ResetKeyStates();
         GameState = GameStateRecord{};
@@ -54,22 +70,24 @@ TEST_F(ScreenSwitchTest, InTheStageItReloadsConfigFontsImagesStageAndCharacters)
     GameState.Scene = SceneStage;
     GameState.StageNo = 12;
     PressF11();
-    const std::vector<std::string> expected = {"remove menu", "fullscreen", "graph 640x480", "config",    "fonts",
-                                               "images",      "stage 12",   "char 0 12",     "char 1 12", "char 2 12"};
+    const std::vector<std::string> expected = {"remove menu", "fullscreen", "graph 640x480", "config",
+                                               "fonts",       "images",     "stage 12",      "char 0 12",
+                                               "char 1 12",   "char 2 12"};
     EXPECT_EQ(Calls, expected);
     EXPECT_EQ(Options.ScreenMode, 1);
 
     Calls.clear();
     PressF11();
-    const std::vector<std::string> back = {"remove menu", "window",    "graph 640x480", "config",    "fonts",
-                                           "images",      "stage 12",  "char 0 12",     "char 1 12", "char 2 12",
-                                           "install menu"};
+    const std::vector<std::string> back = {"remove menu", "window",    "graph 640x480", "config",
+                                           "fonts",       "images",    "stage 12",      "char 0 12",
+                                           "char 1 12",   "char 2 12", "install menu"};
     EXPECT_EQ(Calls, back) << "back in window mode the menu returns";
     EXPECT_EQ(Options.ScreenMode, 0);
 }
 
 TEST_F(ScreenSwitchTest, OutsideTheStageAndCharacterSelectNoStageFileIsRead) {
-    for (int scene : {SceneTitle, SceneStageSelect, SceneFieldMap, SceneStageIntro, SceneStageClear, SceneEnding}) {
+    for (int scene :
+         {SceneTitle, SceneStageSelect, SceneFieldMap, SceneStageIntro, SceneStageClear, SceneEnding}) {
         Calls.clear();
         Options.ScreenMode = 1;
         GameState.Scene = scene;
@@ -85,6 +103,19 @@ TEST_F(ScreenSwitchTest, OutsideTheStageAndCharacterSelectNoStageFileIsRead) {
     PressF11();
     EXPECT_EQ(Calls[6], "stage 3");
     EXPECT_EQ(Calls[7], "char 0 3");
+}
+
+TEST_F(ScreenSwitchTest, AStageNumberOutsideTheGameReadsNoStageOrCharacterFile) {
+    for (int stage : {0, 41, -3}) {
+        Calls.clear();
+        Options.ScreenMode = 1;
+        GameState.Scene = SceneStage;
+        GameState.StageNo = stage;
+        PressF11();
+        const std::vector<std::string> expected = {"remove menu", "window", "graph 640x480", "config",
+                                                   "fonts",       "images", "install menu"};
+        EXPECT_EQ(Calls, expected) << "stage " << stage;
+    }
 }
 
 TEST_F(ScreenSwitchTest, AnUnknownScreenModeCountsAsWindowMode) {
@@ -114,7 +145,7 @@ TEST_F(ScreenSwitchTest, SceneOutsideTheTableRunsNothing) {
 }
 
 class MainLoopTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         StartGameIn(ORV_GAME_DIR);
         Options.DisplayFps = 0;

@@ -7,31 +7,22 @@
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
-#include "shell/screens/menu.h"
 #include "shell/data/option_file.h"
-#include "shell/scene_machine.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
+#include "shell/scene_machine.h"
+#include "shell/screens/menu.h"
+#include "temp_folder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <climits>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 bool Contains(const std::string& text, const std::string& piece) {
     return text.find(piece) != std::string::npos;
@@ -43,16 +34,11 @@ class MenuTest : public ::testing::Test {
   protected:
     void SetUp() override {
         EnsureHeadlessPlatform();
-        char cwd[PATH_MAX];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        OldDir = cwd;
-        char pattern[] = "/tmp/orv_menu_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Dir = pattern;
-        Path = Dir + "/config_option.txt";
-        Original = ReadBytes(ORV_FIXTURES "/menu/config_option.txt");
-        std::ofstream(Path, std::ios::binary) << Original;
-        ASSERT_EQ(chdir(Dir.c_str()), 0);
+        ASSERT_TRUE(Temp.Made());
+        Path = Temp.File("config_option.txt");
+        Original = ReadFileBytes(ORV_FIXTURES "/menu/config_option.txt");
+        WriteFileBytes(Path, Original);
+        ASSERT_TRUE(Temp.Enter());
         SetOptionDefaults();
         GameState = GameStateRecord{};
         ResetKeyStates();
@@ -67,12 +53,8 @@ class MenuTest : public ::testing::Test {
         ShowWindow(SettingsDialog, SW_HIDE);
         ShowWindow(JoypadDialog, SW_HIDE);
         ScreenSwitch = DefaultScreenSwitchCalls();
-        if (chdir(OldDir.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << OldDir;
-        std::remove(Path.c_str());
-        std::remove((Path + ".tmp").c_str());
-        rmdir(Dir.c_str());
     }
-    std::string FileNow() const { return ReadBytes(Path); }
+    std::string FileNow() const { return ReadFileBytes(Path); }
     static void Scroll(int barId, WORD code, int position = 0) {
         SendMessageW(SettingsDialog, WM_HSCROLL, MAKEWPARAM(code, static_cast<WORD>(position)),
                      reinterpret_cast<LPARAM>(GetDlgItem(SettingsDialog, barId)));
@@ -82,7 +64,8 @@ class MenuTest : public ::testing::Test {
     }
     static std::string Label(int id) { return PlatformWindowText(GetDlgItem(SettingsDialog, id)); }
 
-    std::string OldDir, Dir, Path, Original;
+    TempFolder Temp{"menu"};
+    std::string Path, Original;
 };
 
 // ---- Start-up state ----------------------------------------------------------------------------
@@ -132,9 +115,9 @@ TEST_F(MenuTest, SettingsCommandSetsTheControlsFromTheOptions) {
         int screenMode, bgm, se, music, fps;
         const char *bgmLabel, *seLabel;
     } cases[] = {
-        {0, 50, 40, 1, 1, " 50", " 40"},
-        {1, 100, 5, 0, 0, "100", "  5"},
-        {2, 0, 0, 1, 0, "  0", "  0"},
+        {.screenMode = 0, .bgm = 50, .se = 40, .music = 1, .fps = 1, .bgmLabel = " 50", .seLabel = " 40"},
+        {.screenMode = 1, .bgm = 100, .se = 5, .music = 0, .fps = 0, .bgmLabel = "100", .seLabel = "  5"},
+        {.screenMode = 2, .bgm = 0, .se = 0, .music = 1, .fps = 0, .bgmLabel = "  0", .seLabel = "  0"},
     };
     for (const Case& c : cases) {
         Options.ScreenMode = c.screenMode;
@@ -166,17 +149,62 @@ TEST_F(MenuTest, ScrollCodesMoveTheBarWithinItsRangeAndShowTheValue) {
         int thumb, expected;
         int label;
     } cases[] = {
-        {IdBgmScroll, 50, SB_LINELEFT, 0, 49, IdBgmLabel},
-        {IdBgmScroll, 50, SB_LINERIGHT, 0, 51, IdBgmLabel},
-        {IdBgmScroll, 50, SB_PAGELEFT, 0, 40, IdBgmLabel},
-        {IdSeScroll, 50, SB_PAGERIGHT, 0, 60, IdSeLabel},
-        {IdSeScroll, 50, SB_THUMBTRACK, 73, 73, IdSeLabel},
-        {IdSeScroll, 50, SB_THUMBPOSITION, 73, 50, IdSeLabel},
-        {IdSeScroll, 50, SB_ENDSCROLL, 0, 50, IdSeLabel},
-        {IdBgmScroll, 95, SB_PAGERIGHT, 0, 100, IdBgmLabel},
-        {IdBgmScroll, 5, SB_PAGELEFT, 0, 0, IdBgmLabel},
-        {IdSeScroll, 0, SB_LINELEFT, 0, 0, IdSeLabel},
-        {IdSeScroll, 100, SB_LINERIGHT, 0, 100, IdSeLabel},
+        {.bar = IdBgmScroll,
+         .start = 50,
+         .code = SB_LINELEFT,
+         .thumb = 0,
+         .expected = 49,
+         .label = IdBgmLabel},
+        {.bar = IdBgmScroll,
+         .start = 50,
+         .code = SB_LINERIGHT,
+         .thumb = 0,
+         .expected = 51,
+         .label = IdBgmLabel},
+        {.bar = IdBgmScroll,
+         .start = 50,
+         .code = SB_PAGELEFT,
+         .thumb = 0,
+         .expected = 40,
+         .label = IdBgmLabel},
+        {.bar = IdSeScroll,
+         .start = 50,
+         .code = SB_PAGERIGHT,
+         .thumb = 0,
+         .expected = 60,
+         .label = IdSeLabel},
+        {.bar = IdSeScroll,
+         .start = 50,
+         .code = SB_THUMBTRACK,
+         .thumb = 73,
+         .expected = 73,
+         .label = IdSeLabel},
+        {.bar = IdSeScroll,
+         .start = 50,
+         .code = SB_THUMBPOSITION,
+         .thumb = 73,
+         .expected = 50,
+         .label = IdSeLabel},
+        {.bar = IdSeScroll,
+         .start = 50,
+         .code = SB_ENDSCROLL,
+         .thumb = 0,
+         .expected = 50,
+         .label = IdSeLabel},
+        {.bar = IdBgmScroll,
+         .start = 95,
+         .code = SB_PAGERIGHT,
+         .thumb = 0,
+         .expected = 100,
+         .label = IdBgmLabel},
+        {.bar = IdBgmScroll, .start = 5, .code = SB_PAGELEFT, .thumb = 0, .expected = 0, .label = IdBgmLabel},
+        {.bar = IdSeScroll, .start = 0, .code = SB_LINELEFT, .thumb = 0, .expected = 0, .label = IdSeLabel},
+        {.bar = IdSeScroll,
+         .start = 100,
+         .code = SB_LINERIGHT,
+         .thumb = 0,
+         .expected = 100,
+         .label = IdSeLabel},
     };
     for (const Case& c : cases) {
         SetScrollPos(GetDlgItem(SettingsDialog, c.bar), SB_CTL, c.start, 1);
@@ -292,7 +320,7 @@ TEST_F(MusicTest, UncheckingTheMusicBoxStopsTheStageMusicAtOnce) {
     EXPECT_EQ(CheckSoundMem(Music), 0);
 }
 
-TEST_F(MusicTest, ResetMidStageStopsTheMusicAndStartsANewGameKeepingTheHighScore) {
+TEST_F(MusicTest, ResetMidStageStopsTheMusicAndStartsANewGameForfeitingTheScore) {
     Options.UseBackgroundMusic = 1;
     GameConfig.InitialLife = 4;
     GameState.Score = 1200;
@@ -308,7 +336,7 @@ TEST_F(MusicTest, ResetMidStageStopsTheMusicAndStartsANewGameKeepingTheHighScore
     EXPECT_EQ(MenuCommand(CommandReset), 0);
     EXPECT_EQ(CheckSoundMem(Music), 0);
     EXPECT_EQ(GameState.Scene, SceneTitle);
-    EXPECT_EQ(GameState.HighScore, 1200);
+    EXPECT_EQ(GameState.HighScore, 500) << "the abandoned run's 1200 never becomes the high score";
     EXPECT_EQ(GameState.Score, 0);
     EXPECT_EQ(GameState.Lives, 4);
     EXPECT_EQ(GameState.Coins, 0);
@@ -381,8 +409,10 @@ TEST_F(MenuTest, ChoosingFullScreenAndOkSwitchesLikeF11) {
 TEST_F(MenuTest, PadMasksSelectTheirListEntries) {
     struct Case {
         int mask, position;
-    } cases[] = {{0x10, 0}, {0x20, 1},  {0x40, 2},    {0x100, 4}, {0x2000, 9},
-                 {0, -1},   {0x30, -1}, {0x4000, -1}, {-16, -1}};
+    } cases[] = {
+        {.mask = 0x10, .position = 0},  {.mask = 0x20, .position = 1},    {.mask = 0x40, .position = 2},
+        {.mask = 0x100, .position = 4}, {.mask = 0x2000, .position = 9},  {.mask = 0, .position = -1},
+        {.mask = 0x30, .position = -1}, {.mask = 0x4000, .position = -1}, {.mask = -16, .position = -1}};
     for (const Case& c : cases) {
         Options.PadButton[3] = c.mask;
         SendDlgItemMessageW(JoypadDialog, 208, CB_SETCURSEL, 5, 0);

@@ -19,15 +19,19 @@ struct RectCase {
 
 TEST(PlatformRect, IntersectRectHasTheWindowsMeaning) {
     const RectCase cases[] = {
-        {{0, 0, 10, 10}, {5, 5, 15, 15}, 1, {5, 5, 10, 10}},
-        {{0, 0, 10, 10}, {2, 3, 4, 5}, 1, {2, 3, 4, 5}},     // one inside the other
-        {{0, 0, 10, 10}, {10, 0, 20, 10}, 0, {0, 0, 0, 0}},  // touching edges: right is exclusive
-        {{0, 0, 10, 10}, {0, 10, 10, 20}, 0, {0, 0, 0, 0}},  // bottom is exclusive
-        {{0, 0, 10, 10}, {9, 9, 11, 11}, 1, {9, 9, 10, 10}}, // one pixel
-        {{0, 0, 10, 10}, {20, 20, 30, 30}, 0, {0, 0, 0, 0}}, // apart
-        {{5, 5, 5, 10}, {0, 0, 10, 10}, 0, {0, 0, 0, 0}},    // empty input
-        {{-20, -5, -10, 5}, {-15, 0, 0, 3}, 1, {-15, 0, -10, 3}},
-        {{10, 10, 0, 0}, {0, 0, 10, 10}, 0, {0, 0, 0, 0}}, // inverted counts as empty
+        {.A = {0, 0, 10, 10}, .B = {5, 5, 15, 15}, .Result = 1, .Expected = {5, 5, 10, 10}},
+        // One inside the other
+        {.A = {0, 0, 10, 10}, .B = {2, 3, 4, 5}, .Result = 1, .Expected = {2, 3, 4, 5}},
+        // Touching edges: right is exclusive
+        {.A = {0, 0, 10, 10}, .B = {10, 0, 20, 10}, .Result = 0, .Expected = {0, 0, 0, 0}},
+        // Bottom is exclusive
+        {.A = {0, 0, 10, 10}, .B = {0, 10, 10, 20}, .Result = 0, .Expected = {0, 0, 0, 0}},
+        {.A = {0, 0, 10, 10}, .B = {9, 9, 11, 11}, .Result = 1, .Expected = {9, 9, 10, 10}}, // one pixel
+        {.A = {0, 0, 10, 10}, .B = {20, 20, 30, 30}, .Result = 0, .Expected = {0, 0, 0, 0}}, // apart
+        {.A = {5, 5, 5, 10}, .B = {0, 0, 10, 10}, .Result = 0, .Expected = {0, 0, 0, 0}},    // empty input
+        {.A = {-20, -5, -10, 5}, .B = {-15, 0, 0, 3}, .Result = 1, .Expected = {-15, 0, -10, 3}},
+        // Inverted counts as empty
+        {.A = {10, 10, 0, 0}, .B = {0, 0, 10, 10}, .Result = 0, .Expected = {0, 0, 0, 0}},
     };
     for (const RectCase& c : cases) {
         RECT out{1, 2, 3, 4};

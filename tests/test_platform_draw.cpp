@@ -1,5 +1,6 @@
 // Drawing on the back screen, checked pixel by pixel in a headless window.
 #include "platform/platform.h"
+#include "temp_folder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -26,12 +27,7 @@ const bool Headless = [] {
 constexpr uint32_t Red = 0xFF0000, Green = 0x00FF00, Blue = 0x0000FF, Yellow = 0xFFFF00, White = 0xFFFFFF;
 
 std::string TempDir() {
-    static std::string dir = [] {
-        std::string d = ::testing::TempDir() + "orv_platform_draw_" + std::to_string(getpid());
-        mkdir(d.c_str(), 0700);
-        return d;
-    }();
-    return dir;
+    return ProgramTempFolder().Path();
 }
 
 // Writes a picture; with alpha the pixels are 0xAARRGGBB, without they are 0xRRGGBB.
@@ -132,12 +128,18 @@ TEST_F(PlatformDraw, BlendModesMixWithTheScreen) {
         int R, G, B;
     };
     // Over a grey of 100: alpha 128 of white, add 128 of (100, 50, 0), alpha above 255 clamps.
-    const Case cases[] = {{DX_BLENDMODE_ALPHA, 128, GetColor(255, 255, 255), 177, 177, 177},
-                          {DX_BLENDMODE_ADD, 128, GetColor(100, 50, 0), 150, 125, 100},
-                          {DX_BLENDMODE_ADD, 255, GetColor(200, 0, 0), 255, 100, 100},
-                          {DX_BLENDMODE_ALPHA, 300, GetColor(0, 0, 255), 0, 0, 255},
-                          {DX_BLENDMODE_ALPHA, 0, GetColor(255, 0, 0), 100, 100, 100},
-                          {DX_BLENDMODE_NOBLEND, 10, GetColor(0, 255, 0), 0, 255, 0}};
+    const Case cases[] = {
+        {.Mode = DX_BLENDMODE_ALPHA,
+         .Param = 128,
+         .Color = GetColor(255, 255, 255),
+         .R = 177,
+         .G = 177,
+         .B = 177},
+        {.Mode = DX_BLENDMODE_ADD, .Param = 128, .Color = GetColor(100, 50, 0), .R = 150, .G = 125, .B = 100},
+        {.Mode = DX_BLENDMODE_ADD, .Param = 255, .Color = GetColor(200, 0, 0), .R = 255, .G = 100, .B = 100},
+        {.Mode = DX_BLENDMODE_ALPHA, .Param = 300, .Color = GetColor(0, 0, 255), .R = 0, .G = 0, .B = 255},
+        {.Mode = DX_BLENDMODE_ALPHA, .Param = 0, .Color = GetColor(255, 0, 0), .R = 100, .G = 100, .B = 100},
+        {.Mode = DX_BLENDMODE_NOBLEND, .Param = 10, .Color = GetColor(0, 255, 0), .R = 0, .G = 255, .B = 0}};
     int x = 0;
     for (const Case& c : cases) {
         SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);

@@ -1,11 +1,11 @@
 // Sound handles with the silent audio driver: loading, playing, stopping and the state checks.
 #include "platform/platform.h"
+#include "temp_folder.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -21,12 +21,7 @@ const bool Headless = [] {
 }();
 
 std::string TempDir() {
-    static std::string dir = [] {
-        std::string d = ::testing::TempDir() + "orv_platform_sound_" + std::to_string(getpid());
-        mkdir(d.c_str(), 0700);
-        return d;
-    }();
-    return dir;
+    return ProgramTempFolder().Path();
 }
 
 void Put32(FILE* f, uint32_t v) {

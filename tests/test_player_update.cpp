@@ -19,9 +19,29 @@ namespace {
 
 // Floor along row 20 (top 640) of a stage two screens wide.
 void FlatStage() {
-    SetUpWorldMap({"", "", "", "", "", "", "",
-                   "", "", "", "", "", "", "",
-                   "", "", "", "", "", "", "############################################################"},
+    SetUpWorldMap(R"(
+............................................................
+............................................................
+............................................................
+............................................................
+............................................................
+............................................................
+............................................................
+............................................................
+............................................................
+............................................................
+............................................................
+............................................................
+............................................................
+............................................................
+............................................................
+............................................................
+............................................................
+............................................................
+............................................................
+............................................................
+############################################################
+)",
                   2, 1);
 }
 
@@ -58,11 +78,11 @@ TEST_F(PlayerUpdate, ControlSchemes) {
         bool moves;
         bool falls;
         double dx;
-    } cases[] = {{0, true, true, -1},
-                 {1, true, true, -1},
-                 {2, true, false, 60},
-                 {3, false, false, 0},
-                 {4, false, false, 0}};
+    } cases[] = {{.mode = 0, .moves = true, .falls = true, .dx = -1},
+                 {.mode = 1, .moves = true, .falls = true, .dx = -1},
+                 {.mode = 2, .moves = true, .falls = false, .dx = 60},
+                 {.mode = 3, .moves = false, .falls = false, .dx = 0},
+                 {.mode = 4, .moves = false, .falls = false, .dx = 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         FlatStage();
@@ -107,10 +127,11 @@ TEST_F(PlayerUpdate, ScreenEdgePushesAndCrushes) {
         double expectX;
         int expectCause;
     } cases[] = {
-        {1, 1, false, 3, 192, 0},
-        {1, 1, true, 3, 192, 2},
-        {2, 0, true, 3, 193, 2}, // the forced scroll moved on 1 first
-        {1, 1, true, 0, 150, 0},
+        {.scrollMode = 1, .lock = 1, .wall = false, .hp = 3, .expectX = 192, .expectCause = 0},
+        {.scrollMode = 1, .lock = 1, .wall = true, .hp = 3, .expectX = 192, .expectCause = 2},
+        // The forced scroll moved on 1 first
+        {.scrollMode = 2, .lock = 0, .wall = true, .hp = 3, .expectX = 193, .expectCause = 2},
+        {.scrollMode = 1, .lock = 1, .wall = true, .hp = 0, .expectX = 150, .expectCause = 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.scrollMode << c.lock << c.wall << c.hp);
@@ -141,9 +162,18 @@ TEST_F(PlayerUpdate, RunningActionsLockWalkingAndSteering) {
         int walkLock;
         int airClass;
     } cases[] = {
-        {0, 1, 1, 1, 2},   {4, 12, 3, 1, 2}, {0, 14, 1, 1, -1}, {5, 14, 2, -1, -1},
-        {6, 13, 1, -1, 4}, {0, 3, 4, 1, 3},  {0, 22, 8, -1, 3}, {0, 7, 1, 1, 0},
-        {4, 7, 1, 0, 0},   {1, 0, 1, -1, 0}, {4, 23, 1, 0, -1}, {0, 0, 0, 0, 0},
+        {.slot = 0, .kind = 1, .state = 1, .walkLock = 1, .airClass = 2},
+        {.slot = 4, .kind = 12, .state = 3, .walkLock = 1, .airClass = 2},
+        {.slot = 0, .kind = 14, .state = 1, .walkLock = 1, .airClass = -1},
+        {.slot = 5, .kind = 14, .state = 2, .walkLock = -1, .airClass = -1},
+        {.slot = 6, .kind = 13, .state = 1, .walkLock = -1, .airClass = 4},
+        {.slot = 0, .kind = 3, .state = 4, .walkLock = 1, .airClass = 3},
+        {.slot = 0, .kind = 22, .state = 8, .walkLock = -1, .airClass = 3},
+        {.slot = 0, .kind = 7, .state = 1, .walkLock = 1, .airClass = 0},
+        {.slot = 4, .kind = 7, .state = 1, .walkLock = 0, .airClass = 0},
+        {.slot = 1, .kind = 0, .state = 1, .walkLock = -1, .airClass = 0},
+        {.slot = 4, .kind = 23, .state = 1, .walkLock = 0, .airClass = -1},
+        {.slot = 0, .kind = 0, .state = 0, .walkLock = 0, .airClass = 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.slot << "/" << c.kind << "/" << c.state);
@@ -169,9 +199,16 @@ TEST_F(PlayerUpdate, RunningActionsRefuseTheJump) {
         int state;
         int since;
         bool jumps;
-    } cases[] = {{3, 1, 0, false},   {16, 2, 0, false},  {22, 1, 0, false}, {13, 1, 29, true},
-                 {13, 1, 30, false}, {13, 1, 90, false}, {13, 1, 91, true}, {14, 1, 0, true},
-                 {14, 2, 0, false},  {1, 1, 0, true}};
+    } cases[] = {{.kind = 3, .state = 1, .since = 0, .jumps = false},
+                 {.kind = 16, .state = 2, .since = 0, .jumps = false},
+                 {.kind = 22, .state = 1, .since = 0, .jumps = false},
+                 {.kind = 13, .state = 1, .since = 29, .jumps = true},
+                 {.kind = 13, .state = 1, .since = 30, .jumps = false},
+                 {.kind = 13, .state = 1, .since = 90, .jumps = false},
+                 {.kind = 13, .state = 1, .since = 91, .jumps = true},
+                 {.kind = 14, .state = 1, .since = 0, .jumps = true},
+                 {.kind = 14, .state = 2, .since = 0, .jumps = false},
+                 {.kind = 1, .state = 1, .since = 0, .jumps = true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << "/" << c.state << "/" << c.since);
         FlatStage();
@@ -185,7 +222,7 @@ TEST_F(PlayerUpdate, RunningActionsRefuseTheJump) {
 }
 
 TEST_F(PlayerUpdate, TheStageTopIsACeiling) {
-    SetUpWorldMap({});
+    ResetWorld();
     PlaceFixturePlayer(300, 0, 1);
     Player.JumpHeight = 78;
     PlayerFrame();

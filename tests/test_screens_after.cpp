@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "game_harness.h"
-#include "screen_fixture.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "screen_fixture.h"
 #include "shell/data/char_file.h"
 #include "shell/data/config_file.h"
 #include "shell/data/defaults.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
+#include "shell/data/stage_file.h"
 #include "shell/scene_machine.h"
 #include "shell/scenes.h"
 #include "shell/screens/screens.h"
-#include "shell/data/stage_file.h"
 
 namespace {
 
@@ -103,10 +103,14 @@ TEST_P(CharPickTest, CursorThenConfirm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CharPickTest,
-                         ::testing::Values(CharCase{0, 0, 0}, CharCase{1, 0, 2}, CharCase{2, 0, 3},
-                                           CharCase{3, 0, 0},   // Down on the last wraps to the first
-                                           CharCase{0, 1, 3},   // Up on the first wraps to the last
-                                           CharCase{0, 2, 2})); // and on upwards
+                         ::testing::Values(CharCase{.downs = 0, .ups = 0, .character = 0},
+                                           CharCase{.downs = 1, .ups = 0, .character = 2},
+                                           CharCase{.downs = 2, .ups = 0, .character = 3},
+                                           // Down on the last wraps to the first
+                                           CharCase{.downs = 3, .ups = 0, .character = 0},
+                                           // Up on the first wraps to the last
+                                           CharCase{.downs = 0, .ups = 1, .character = 3},
+                                           CharCase{.downs = 0, .ups = 2, .character = 2})); // and on upwards
 
 TEST_F(CharSelectTest, TheCursorKeepsItsRowBetweenVisits) {
     Frame();
@@ -178,11 +182,44 @@ TEST_P(NextStageTest, ZGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rule, NextStageTest,
-    ::testing::Values(NextCase{2, 5, 10, 1, 5, SceneStageIntro}, NextCase{2, 0, 10, 1, 3, SceneStageIntro},
-                      NextCase{2, 0, 10, 0, 3, SceneCharSelect}, NextCase{9, 0, 10, 1, 10, SceneStageIntro},
-                      // Past the configured count or the 40 stages: the ending.
-                      NextCase{10, 0, 10, 1, 0, SceneEnding}, NextCase{3, 12, 10, 1, 0, SceneEnding},
-                      NextCase{40, 0, 40, 1, 0, SceneEnding}, NextCase{39, 0, 40, 0, 40, SceneCharSelect}));
+    ::testing::Values(
+        NextCase{.stage = 2,
+                 .nextStage = 5,
+                 .stageNum = 10,
+                 .stageintro = 1,
+                 .toStage = 5,
+                 .scene = SceneStageIntro},
+        NextCase{.stage = 2,
+                 .nextStage = 0,
+                 .stageNum = 10,
+                 .stageintro = 1,
+                 .toStage = 3,
+                 .scene = SceneStageIntro},
+        NextCase{.stage = 2,
+                 .nextStage = 0,
+                 .stageNum = 10,
+                 .stageintro = 0,
+                 .toStage = 3,
+                 .scene = SceneCharSelect},
+        NextCase{.stage = 9,
+                 .nextStage = 0,
+                 .stageNum = 10,
+                 .stageintro = 1,
+                 .toStage = 10,
+                 .scene = SceneStageIntro},
+        // Past the configured count or the 40 stages: the ending.
+        NextCase{
+            .stage = 10, .nextStage = 0, .stageNum = 10, .stageintro = 1, .toStage = 0, .scene = SceneEnding},
+        NextCase{
+            .stage = 3, .nextStage = 12, .stageNum = 10, .stageintro = 1, .toStage = 0, .scene = SceneEnding},
+        NextCase{
+            .stage = 40, .nextStage = 0, .stageNum = 40, .stageintro = 1, .toStage = 0, .scene = SceneEnding},
+        NextCase{.stage = 39,
+                 .nextStage = 0,
+                 .stageNum = 40,
+                 .stageintro = 0,
+                 .toStage = 40,
+                 .scene = SceneCharSelect}));
 
 TEST_F(AfterTest, EnterLeavesOneFrameAfterItsPressZInTheFrameOfThePress) {
     ClearedStage(2);
@@ -229,7 +266,7 @@ TEST_F(AfterTest, TheHighScoreKeepsTheBestOfTheGames) {
     EXPECT_EQ(GameState.HighScore, 9000);
 }
 
-TEST_F(AfterTest, PauseThenTKeepsTheHighScoreLikeEveryWayBack) {
+TEST_F(AfterTest, PauseThenTForfeitsTheRunWithoutRaisingTheHighScore) {
     GameState.Scene = SceneStage;
     GameState.StageNo = 2;
     GameState.Paused = 1;
@@ -238,7 +275,7 @@ TEST_F(AfterTest, PauseThenTKeepsTheHighScoreLikeEveryWayBack) {
     GameState.Coins = 5;
     Frame({KeyT});
     EXPECT_EQ(GameState.Scene, SceneStageSelect);
-    EXPECT_EQ(GameState.HighScore, 800);
+    EXPECT_EQ(GameState.HighScore, 100);
     EXPECT_EQ(GameState.Paused, 0);
     ExpectNewGame();
 }

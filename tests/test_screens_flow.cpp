@@ -14,10 +14,11 @@
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
 #include "shell/data/option_file.h"
-#include "shell/scenes.h"
-#include "shell/screens/screens.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
+#include "shell/scenes.h"
+#include "shell/screens/screens.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ void MakeMenuPatternSheet() {
         const int y = 10 * (cell / 2);
         DrawBox(x, y, x + 40, y + 10, GetColor(c >> 16, (c >> 8) & 255, c & 255), 1);
     }
-    const char* path = "/tmp/orv_screens_menuptn.png";
+    const std::string file = ProgramTempFolder().File("menuptn.png");
+    const char* path = file.c_str();
     ASSERT_EQ(PlatformSaveScreenPng(path), 0);
     GameConfig.MenuStringSize = {40, 10};
     ASSERT_EQ(LoadDivGraph(path, MenuPatternCells, 2, 42, 40, 10, GameConfig.FilenameMenuptn), 0);
@@ -212,7 +214,7 @@ TEST_F(FlowTest, CharacterSelectWithoutBackgroundIsBlackWithTheHeading) {
 
 // A one-second square wave, short enough that the platform plays it on a channel of its own.
 std::string WriteTone(const char* name, int period) {
-    const std::string path = std::string("/tmp/orv_screens_") + name + ".wav";
+    const std::string path = ProgramTempFolder().File(std::string(name) + ".wav");
     const int rate = 22050;
     const int samples = rate;
     std::FILE* f = std::fopen(path.c_str(), "wb");

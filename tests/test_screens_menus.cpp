@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game_harness.h"
-#include "screen_fixture.h"
 #include "platform/platform.h"
+#include "screen_fixture.h"
 #include "shell/data/config_file.h"
 #include "shell/data/defaults.h"
 #include "shell/data/game_state.h"
@@ -148,22 +148,93 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, StageSelectTest,
     ::testing::Values(
         // Three listed stages of five, fourteen rows: the list fits, "LOG OUT" below the stages.
-        SelectCase{"three_stages", 0, 0, 0, 0, 1, SceneStageIntro},
-        SelectCase{"three_stages", 1, 0, 1, 0, 3, SceneStageIntro},
-        SelectCase{"three_stages", 2, 0, 2, 0, 5, SceneStageIntro},
-        SelectCase{"three_stages", 3, 0, 3, 0, 0, 0},
-        SelectCase{"three_stages", 4, 0, 0, 0, 1, SceneStageIntro}, // Down on "LOG OUT" wraps
-        SelectCase{"three_stages", 0, 1, 3, 0, 0, 0},               // Up on the top row wraps
+        SelectCase{.config = "three_stages",
+                   .downs = 0,
+                   .ups = 0,
+                   .row = 0,
+                   .scroll = 0,
+                   .stage = 1,
+                   .scene = SceneStageIntro},
+        SelectCase{.config = "three_stages",
+                   .downs = 1,
+                   .ups = 0,
+                   .row = 1,
+                   .scroll = 0,
+                   .stage = 3,
+                   .scene = SceneStageIntro},
+        SelectCase{.config = "three_stages",
+                   .downs = 2,
+                   .ups = 0,
+                   .row = 2,
+                   .scroll = 0,
+                   .stage = 5,
+                   .scene = SceneStageIntro},
+        SelectCase{
+            .config = "three_stages", .downs = 3, .ups = 0, .row = 3, .scroll = 0, .stage = 0, .scene = 0},
+        SelectCase{.config = "three_stages",
+                   .downs = 4,
+                   .ups = 0,
+                   .row = 0,
+                   .scroll = 0,
+                   .stage = 1,
+                   .scene = SceneStageIntro}, // Down on "LOG OUT" wraps
+        // Up on the top row wraps
+        SelectCase{
+            .config = "three_stages", .downs = 0, .ups = 1, .row = 3, .scroll = 0, .stage = 0, .scene = 0},
         // Twenty listed stages, fourteen rows: the last row scrolls until "LOG OUT" shows there.
-        SelectCase{"twenty_stages", 13, 0, 13, 0, 14, SceneCharSelect},
-        SelectCase{"twenty_stages", 14, 0, 13, 1, 15, SceneCharSelect},
-        SelectCase{"twenty_stages", 19, 0, 13, 6, 20, SceneCharSelect},
-        SelectCase{"twenty_stages", 20, 0, 13, 7, 0, 0},
-        SelectCase{"twenty_stages", 21, 0, 0, 0, 1, SceneCharSelect},
-        SelectCase{"twenty_stages", 0, 1, 13, 7, 0, 0},
-        SelectCase{"twenty_stages", 0, 2, 12, 7, 20, SceneCharSelect},
-        SelectCase{"twenty_stages", 0, 15, 0, 6, 7, SceneCharSelect},
-        SelectCase{"twenty_stages", 14, 1, 12, 1, 14, SceneCharSelect}));
+        SelectCase{.config = "twenty_stages",
+                   .downs = 13,
+                   .ups = 0,
+                   .row = 13,
+                   .scroll = 0,
+                   .stage = 14,
+                   .scene = SceneCharSelect},
+        SelectCase{.config = "twenty_stages",
+                   .downs = 14,
+                   .ups = 0,
+                   .row = 13,
+                   .scroll = 1,
+                   .stage = 15,
+                   .scene = SceneCharSelect},
+        SelectCase{.config = "twenty_stages",
+                   .downs = 19,
+                   .ups = 0,
+                   .row = 13,
+                   .scroll = 6,
+                   .stage = 20,
+                   .scene = SceneCharSelect},
+        SelectCase{
+            .config = "twenty_stages", .downs = 20, .ups = 0, .row = 13, .scroll = 7, .stage = 0, .scene = 0},
+        SelectCase{.config = "twenty_stages",
+                   .downs = 21,
+                   .ups = 0,
+                   .row = 0,
+                   .scroll = 0,
+                   .stage = 1,
+                   .scene = SceneCharSelect},
+        SelectCase{
+            .config = "twenty_stages", .downs = 0, .ups = 1, .row = 13, .scroll = 7, .stage = 0, .scene = 0},
+        SelectCase{.config = "twenty_stages",
+                   .downs = 0,
+                   .ups = 2,
+                   .row = 12,
+                   .scroll = 7,
+                   .stage = 20,
+                   .scene = SceneCharSelect},
+        SelectCase{.config = "twenty_stages",
+                   .downs = 0,
+                   .ups = 15,
+                   .row = 0,
+                   .scroll = 6,
+                   .stage = 7,
+                   .scene = SceneCharSelect},
+        SelectCase{.config = "twenty_stages",
+                   .downs = 14,
+                   .ups = 1,
+                   .row = 12,
+                   .scroll = 1,
+                   .stage = 14,
+                   .scene = SceneCharSelect}));
 
 TEST_F(ScreensTest, ChoosingKeepsScoreAndCoinsAsTheWayBackLeftThem) {
     UseConfig("three_stages");
@@ -224,20 +295,28 @@ TEST_P(FieldMoveTest, OneFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, FieldMoveTest,
-    ::testing::Values(FieldCase{5, 7, {KeyArrowUp}, 4, 7},   // start cell up onto a vertical path
-                      FieldCase{4, 7, {KeyArrowUp}, 3, 7},   // on to a crossing
-                      FieldCase{5, 7, {KeyArrowLeft}, 5, 7}, // no path to the left
-                      FieldCase{7, 8, {KeyArrowUp}, 7, 8},   // horizontal path, nothing above
-                      FieldCase{7, 8, {KeyArrowDown}, 7, 8}, FieldCase{7, 7, {KeyArrowLeft}, 7, 6},
-                      FieldCase{3, 7, {KeyArrowRight}, 3, 8}, FieldCase{4, 13, {KeyArrowRight}, 4, 14},
-                      FieldCase{7, 11, {KeyArrowUp}, 6, 11},
-                      FieldCase{4, 12, {KeyArrowDown}, 4, 12}, // a horizontal path is left sideways only
-                      FieldCase{9, 14, {KeyArrowDown}, 10, 14},
-                      // Two arrows in one frame: each step from where the figure then stands.
-                      FieldCase{7, 7, {KeyArrowUp, KeyArrowRight}, 6, 7},
-                      FieldCase{7, 7, {KeyArrowDown, KeyArrowLeft}, 7, 6},
-                      FieldCase{5, 11, {KeyArrowUp, KeyArrowRight}, 4, 12},
-                      FieldCase{5, 7, {KeyArrowUp, KeyArrowDown}, 5, 7}));
+    // Start cell up onto a vertical path
+    ::testing::Values(
+        FieldCase{.row = 5, .col = 7, .keys = {KeyArrowUp}, .toRow = 4, .toCol = 7},
+        // On to a crossing
+        FieldCase{.row = 4, .col = 7, .keys = {KeyArrowUp}, .toRow = 3, .toCol = 7},
+        // No path to the left
+        FieldCase{.row = 5, .col = 7, .keys = {KeyArrowLeft}, .toRow = 5, .toCol = 7},
+        // Horizontal path, nothing above
+        FieldCase{.row = 7, .col = 8, .keys = {KeyArrowUp}, .toRow = 7, .toCol = 8},
+        FieldCase{.row = 7, .col = 8, .keys = {KeyArrowDown}, .toRow = 7, .toCol = 8},
+        FieldCase{.row = 7, .col = 7, .keys = {KeyArrowLeft}, .toRow = 7, .toCol = 6},
+        FieldCase{.row = 3, .col = 7, .keys = {KeyArrowRight}, .toRow = 3, .toCol = 8},
+        FieldCase{.row = 4, .col = 13, .keys = {KeyArrowRight}, .toRow = 4, .toCol = 14},
+        FieldCase{.row = 7, .col = 11, .keys = {KeyArrowUp}, .toRow = 6, .toCol = 11},
+        // A horizontal path is left sideways only
+        FieldCase{.row = 4, .col = 12, .keys = {KeyArrowDown}, .toRow = 4, .toCol = 12},
+        FieldCase{.row = 9, .col = 14, .keys = {KeyArrowDown}, .toRow = 10, .toCol = 14},
+        // Two arrows in one frame: each step from where the figure then stands.
+        FieldCase{.row = 7, .col = 7, .keys = {KeyArrowUp, KeyArrowRight}, .toRow = 6, .toCol = 7},
+        FieldCase{.row = 7, .col = 7, .keys = {KeyArrowDown, KeyArrowLeft}, .toRow = 7, .toCol = 6},
+        FieldCase{.row = 5, .col = 11, .keys = {KeyArrowUp, KeyArrowRight}, .toRow = 4, .toCol = 12},
+        FieldCase{.row = 5, .col = 7, .keys = {KeyArrowUp, KeyArrowDown}, .toRow = 5, .toCol = 7}));
 
 TEST_F(ScreensTest, NoPressOfArrowsEverStrandsTheFigureOffThePath) {
     const int arrows[4] = {KeyArrowUp, KeyArrowDown, KeyArrowLeft, KeyArrowRight};
@@ -288,11 +367,12 @@ TEST_P(FieldEnterTest, ConfirmOnTheCellStoodOnBeforeTheMove) {
     EXPECT_EQ(Loads[0], "stage " + std::to_string(c.stage));
 }
 
-INSTANTIATE_TEST_SUITE_P(Enter, FieldEnterTest,
-                         ::testing::Values(FieldEnterCase{7, 4, {KeyEnter}, 1},
-                                           FieldEnterCase{3, 10, {KeyZ}, 2},
-                                           FieldEnterCase{5, 7, {KeyEnter}, 0},
-                                           FieldEnterCase{7, 4, {KeyArrowRight, KeyEnter}, 1},
-                                           FieldEnterCase{7, 5, {KeyArrowLeft, KeyEnter}, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Enter, FieldEnterTest,
+    ::testing::Values(FieldEnterCase{.row = 7, .col = 4, .keys = {KeyEnter}, .stage = 1},
+                      FieldEnterCase{.row = 3, .col = 10, .keys = {KeyZ}, .stage = 2},
+                      FieldEnterCase{.row = 5, .col = 7, .keys = {KeyEnter}, .stage = 0},
+                      FieldEnterCase{.row = 7, .col = 4, .keys = {KeyArrowRight, KeyEnter}, .stage = 1},
+                      FieldEnterCase{.row = 7, .col = 5, .keys = {KeyArrowLeft, KeyEnter}, .stage = 0}));
 
 } // namespace

@@ -105,8 +105,10 @@ TEST_F(StageDraw, TiledBackgroundMovesWithTheCamera) {
         double scrollX;
     };
     // A 640 x 480 picture, red on its left half: tiles at -60 and 580.
-    for (const Case& c : {Case{BackgroundTiled, 700}, Case{BackgroundTiledX, 700},
-                          Case{BackgroundTiledSlow, 2800}, Case{BackgroundTiledXSlow, 2800}}) {
+    for (const Case& c :
+         {Case{.mode = BackgroundTiled, .scrollX = 700}, Case{.mode = BackgroundTiledX, .scrollX = 700},
+          Case{.mode = BackgroundTiledSlow, .scrollX = 2800},
+          Case{.mode = BackgroundTiledXSlow, .scrollX = 2800}}) {
         UsePicture(c.mode, false);
         ScrollX = c.scrollX;
         ScrollY = 0;

@@ -11,10 +11,10 @@
 #include "platform/platform.h"
 #include "shell/data/config_file.h"
 #include "shell/data/defaults.h"
+#include "shell/data/map_codes.h"
 #include "shell/data/option_file.h"
 #include "shell/data/resources.h"
 #include "shell/data/stage_file.h"
-#include "shell/data/map_codes.h"
 
 namespace {
 
@@ -169,36 +169,59 @@ struct HeaderCase {
 
 TEST_F(StageFileTest, HeaderClamps) {
     const HeaderCase cases[] = {
-        {"[BRIGHT] = -1", [](const StageInfo& s) { return s.Bright; }, 100},
-        {"[BRIGHT] = 0", [](const StageInfo& s) { return s.Bright; }, 0},
-        {"[BRIGHT]=55", [](const StageInfo& s) { return s.Bright; }, 55},
-        {"[MAPCHIP NUM] = 11", [](const StageInfo& s) { return s.MapchipNum; }, 10},
-        {"[MAPCHIP NUM] = 0", [](const StageInfo& s) { return s.MapchipNum; }, 1},
-        {"[MAPSET Y NUM] = -4", [](const StageInfo& s) { return s.MapsetYNum; }, 1},
-        {"[MAPSET Y NUM] = 12", [](const StageInfo& s) { return s.MapsetYNum; }, 10},
-        {"[NEXT STAGE] = 41", [](const StageInfo& s) { return s.NextStage; }, 0},
-        {"[NEXT STAGE] = -1", [](const StageInfo& s) { return s.NextStage; }, 0},
-        {"[NEXT STAGE] = 40", [](const StageInfo& s) { return s.NextStage; }, 40},
-        {"[DRAW WATER] = -1", [](const StageInfo& s) { return s.DrawWater; }, 1},
-        {"[DRAW WATER] = 0", [](const StageInfo& s) { return s.DrawWater; }, 0},
-        {"[DISPLAY REDCOINS] = -3", [](const StageInfo& s) { return s.DisplayRedcoins; }, 1},
-        {"[TIME MAX] = -20", [](const StageInfo& s) { return s.TimeMax; }, -20},
-        {"[TIME MAX] 90", [](const StageInfo& s) { return s.TimeMax; }, 300}, // no "=": kept
-        {"[MISSIONGATE 2 BEATEN ENEMIES NUM] = -8",
-         [](const StageInfo& s) { return s.MissiongateBeatenEnemiesNum[1]; }, 1},
-        {"[DESTINATION OF DOKAN 4] = 0, 5, 6",
-         [](const StageInfo& s) { return s.DestinationOfDokan[3].Stage; }, 1},
-        {"[DESTINATION OF DOKAN 4] = 40, 179, 6",
-         [](const StageInfo& s) { return s.DestinationOfDokan[3].Col; }, 179},
-        {"[DESTINATION OF DOKAN 4] = 40, 180, 6",
-         [](const StageInfo& s) { return s.DestinationOfDokan[3].Col; }, 1},
-        {"[DESTINATION OF DOKAN 1] = 40, -1, 29",
-         [](const StageInfo& s) { return s.DestinationOfDokan[0].Row; }, 29},
-        {"[DESTINATION OF DOKAN 1] = 40, 3, 30",
-         [](const StageInfo& s) { return s.DestinationOfDokan[0].Row; }, 1},
-        {"[DESTINATION OF DOKAN 1] = 40, 3", [](const StageInfo& s) { return s.DestinationOfDokan[0].Stage; },
-         1}, // too few values: kept
-        {"[POINT HP] = -5,-6", [](const StageInfo& s) { return s.PointHp[1]; }, -6},
+        {.Line = "[BRIGHT] = -1", .Field = [](const StageInfo& s) { return s.Bright; }, .Expected = 100},
+        {.Line = "[BRIGHT] = 0", .Field = [](const StageInfo& s) { return s.Bright; }, .Expected = 0},
+        {.Line = "[BRIGHT]=55", .Field = [](const StageInfo& s) { return s.Bright; }, .Expected = 55},
+        {.Line = "[MAPCHIP NUM] = 11",
+         .Field = [](const StageInfo& s) { return s.MapchipNum; },
+         .Expected = 10},
+        {.Line = "[MAPCHIP NUM] = 0",
+         .Field = [](const StageInfo& s) { return s.MapchipNum; },
+         .Expected = 1},
+        {.Line = "[MAPSET Y NUM] = -4",
+         .Field = [](const StageInfo& s) { return s.MapsetYNum; },
+         .Expected = 1},
+        {.Line = "[MAPSET Y NUM] = 12",
+         .Field = [](const StageInfo& s) { return s.MapsetYNum; },
+         .Expected = 10},
+        {.Line = "[NEXT STAGE] = 41", .Field = [](const StageInfo& s) { return s.NextStage; }, .Expected = 0},
+        {.Line = "[NEXT STAGE] = -1", .Field = [](const StageInfo& s) { return s.NextStage; }, .Expected = 0},
+        {.Line = "[NEXT STAGE] = 40",
+         .Field = [](const StageInfo& s) { return s.NextStage; },
+         .Expected = 40},
+        {.Line = "[DRAW WATER] = -1", .Field = [](const StageInfo& s) { return s.DrawWater; }, .Expected = 1},
+        {.Line = "[DRAW WATER] = 0", .Field = [](const StageInfo& s) { return s.DrawWater; }, .Expected = 0},
+        {.Line = "[DISPLAY REDCOINS] = -3",
+         .Field = [](const StageInfo& s) { return s.DisplayRedcoins; },
+         .Expected = 1},
+        {.Line = "[TIME MAX] = -20", .Field = [](const StageInfo& s) { return s.TimeMax; }, .Expected = -20},
+        {.Line = "[TIME MAX] 90",
+         .Field = [](const StageInfo& s) { return s.TimeMax; },
+         .Expected = 300}, // no "=": kept
+        {.Line = "[MISSIONGATE 2 BEATEN ENEMIES NUM] = -8",
+         .Field = [](const StageInfo& s) { return s.MissiongateBeatenEnemiesNum[1]; },
+         .Expected = 1},
+        {.Line = "[DESTINATION OF DOKAN 4] = 0, 5, 6",
+         .Field = [](const StageInfo& s) { return s.DestinationOfDokan[3].Stage; },
+         .Expected = 1},
+        {.Line = "[DESTINATION OF DOKAN 4] = 40, 179, 6",
+         .Field = [](const StageInfo& s) { return s.DestinationOfDokan[3].Col; },
+         .Expected = 179},
+        {.Line = "[DESTINATION OF DOKAN 4] = 40, 180, 6",
+         .Field = [](const StageInfo& s) { return s.DestinationOfDokan[3].Col; },
+         .Expected = 1},
+        {.Line = "[DESTINATION OF DOKAN 1] = 40, -1, 29",
+         .Field = [](const StageInfo& s) { return s.DestinationOfDokan[0].Row; },
+         .Expected = 29},
+        {.Line = "[DESTINATION OF DOKAN 1] = 40, 3, 30",
+         .Field = [](const StageInfo& s) { return s.DestinationOfDokan[0].Row; },
+         .Expected = 1},
+        {.Line = "[DESTINATION OF DOKAN 1] = 40, 3",
+         .Field = [](const StageInfo& s) { return s.DestinationOfDokan[0].Stage; },
+         .Expected = 1}, // too few values: kept
+        {.Line = "[POINT HP] = -5,-6",
+         .Field = [](const StageInfo& s) { return s.PointHp[1]; },
+         .Expected = -6},
     };
     for (const HeaderCase& c : cases) {
         SetStageDefaults();
@@ -445,7 +468,9 @@ TEST_F(StageFileTest, SampleGameStagesAreSound) {
         EXPECT_NE(s.StringStagetitle[0], '\0');
         EXPECT_NE(std::strcmp(s.StringStagetitle, "1-1"), 0);
         // MapCodes holds the stage read last.
-        if (n == 3) EXPECT_GT(CountCode(MapWater, s), 100);
+        if (n == 3) {
+            EXPECT_GT(CountCode(MapWater, s), 100);
+        }
         EXPECT_EQ(CountCode(MapBoss, s), n == 5 ? 1 : 0);
     }
     EXPECT_EQ(Stages[2].MapsetYNum, 2);

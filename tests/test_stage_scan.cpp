@@ -7,12 +7,12 @@
 
 #include "player/player.h"
 #include "shell/data/game_state.h"
-#include "shell/stage_driver.h"
+#include "shell/data/map_codes.h"
 #include "shell/data/stage_file.h"
+#include "shell/stage_driver.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world/draw_list.h"
-#include "shell/data/map_codes.h"
 #include "world/map_objects.h"
 #include "world/map_scan.h"
 
@@ -113,14 +113,14 @@ TEST_F(StageScan, WindowEdgesInEveryDirection) {
     };
     // Spring chips on a 2 x 2 screen stage, the player in the middle so that the view is the camera.
     const Case cases[] = {
-        {20, 25, 64, 400, true},   // sx = W + 96
-        {20, 25, 63, 400, false},  // sx = W + 97
-        {20, 5, 256, 400, true},   // sx = -96
-        {20, 5, 257, 400, false},  // sx = -97
-        {40, 20, 400, 480, true},  // sy = H + 320
-        {40, 20, 400, 479, false}, // sy = H + 321
-        {5, 20, 400, 480, true},   // sy = -320
-        {5, 20, 400, 481, false},  // sy = -321
+        {.row = 20, .col = 25, .scrollX = 64, .scrollY = 400, .spawns = true},   // sx = W + 96
+        {.row = 20, .col = 25, .scrollX = 63, .scrollY = 400, .spawns = false},  // sx = W + 97
+        {.row = 20, .col = 5, .scrollX = 256, .scrollY = 400, .spawns = true},   // sx = -96
+        {.row = 20, .col = 5, .scrollX = 257, .scrollY = 400, .spawns = false},  // sx = -97
+        {.row = 40, .col = 20, .scrollX = 400, .scrollY = 480, .spawns = true},  // sy = H + 320
+        {.row = 40, .col = 20, .scrollX = 400, .scrollY = 479, .spawns = false}, // sy = H + 321
+        {.row = 5, .col = 20, .scrollX = 400, .scrollY = 480, .spawns = true},   // sy = -320
+        {.row = 5, .col = 20, .scrollX = 400, .scrollY = 481, .spawns = false},  // sy = -321
     };
     for (const Case& c : cases) {
         ResetWorld(2, 2);
@@ -240,15 +240,20 @@ TEST(MapObjectCreation, RefusalRules) {
         int kind;
         bool made;
     };
-    const Case cases[] = {{0, true},    {31, true},   {32, true},    {33, false},  {99, false},
-                          {100, true},  {107, true},  {110, true},   {111, false}, {999, false},
-                          {1000, true}, {1020, true}, {1021, false}, {-1, true}};
+    const Case cases[] = {
+        {.kind = 0, .made = true},     {.kind = 31, .made = true},   {.kind = 32, .made = true},
+        {.kind = 33, .made = false},   {.kind = 99, .made = false},  {.kind = 100, .made = true},
+        {.kind = 107, .made = true},   {.kind = 110, .made = true},  {.kind = 111, .made = false},
+        {.kind = 999, .made = false},  {.kind = 1000, .made = true}, {.kind = 1020, .made = true},
+        {.kind = 1021, .made = false}, {.kind = -1, .made = true}};
     int row = 0;
     for (const Case& c : cases) {
         for (auto& o : MapObjects) o = CMovableObject{};
         EXPECT_EQ(InitMapObject(0, row, 1, c.kind) == 1, c.made) << c.kind;
         EXPECT_EQ(MapObjects[0].Active != 0, c.made) << c.kind;
-        if (c.made) EXPECT_EQ(MapObjects[0].Active, c.kind < 100 ? 2 : 1) << c.kind;
+        if (c.made) {
+            EXPECT_EQ(MapObjects[0].Active, c.kind < 100 ? 2 : 1) << c.kind;
+        }
         ++row;
     }
 }

@@ -9,13 +9,13 @@
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
-#include "shell/stage_driver.h"
+#include "shell/data/map_codes.h"
 #include "shell/data/stage_file.h"
+#include "shell/stage_driver.h"
 #include "world/actors.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"
 #include "world/draw_list.h"
-#include "shell/data/map_codes.h"
 #include "world/map_objects.h"
 
 #include <cstring>
@@ -180,7 +180,7 @@ TEST_F(StageStart, PauseTReturnsToTheStageSelectWithANewGame) {
     EXPECT_EQ(GameState.Lives, GameConfig.InitialLife);
     EXPECT_EQ(GameState.Coins, 0);
     EXPECT_EQ(GameState.Score, 0);
-    EXPECT_EQ(GameState.HighScore, 1234) << "the high score keeps the game's best, as on every way back";
+    EXPECT_EQ(GameState.HighScore, 10) << "an abandoned run's score never becomes the high score";
     EXPECT_EQ(GameState.CheckpointReached, 0);
     EXPECT_EQ(GameState.StageEntryMode, EntryFresh);
     EXPECT_EQ(GameState.Paused, 0);

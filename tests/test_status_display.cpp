@@ -10,8 +10,8 @@
 #include "shell/data/boss_file.h"
 #include "shell/data/char_file.h"
 #include "shell/data/game_state.h"
-#include "shell/runner_support.h"
 #include "shell/data/stage_file.h"
+#include "shell/runner_support.h"
 #include "shell/screens/status_display.h"
 #include "world/actors.h"
 
@@ -132,8 +132,11 @@ TEST_F(StatusDisplay, IconsAndTextsSitWhereTheLayoutPutsThem) {
         int x1, y1, x2, y2;
     };
     const Text texts[] = {
-        {"lives", 40, 5, 88, 30},   {"coins", 120, 5, 175, 30},       {"HP label", 180, 5, 218, 30},
-        {"score", 50, 30, 265, 55}, {"high score", 270, 30, 520, 55},
+        {.what = "lives", .x1 = 40, .y1 = 5, .x2 = 88, .y2 = 30},
+        {.what = "coins", .x1 = 120, .y1 = 5, .x2 = 175, .y2 = 30},
+        {.what = "HP label", .x1 = 180, .y1 = 5, .x2 = 218, .y2 = 30},
+        {.what = "score", .x1 = 50, .y1 = 30, .x2 = 265, .y2 = 55},
+        {.what = "high score", .x1 = 270, .y1 = 30, .x2 = 520, .y2 = 55},
     };
     for (const Text& t : texts) {
         EXPECT_GT(Count(t.x1, t.y1, t.x2, t.y2, Magenta), 10) << t.what;
@@ -172,8 +175,9 @@ TEST_F(StatusDisplay, BossGaugeFollowsHitPointsAndNeverRunsBackwards) {
         int hp;
         int lastColumn; // the bar's last column (its right edge is exclusive); -1 no bar
     };
-    for (const Case c : {Case{30, 640 - 110}, Case{15, 640 - 220}, Case{2, 640 - 316}, Case{1, -1},
-                         Case{0, -1}, Case{-3, -1}}) {
+    for (const Case c : {Case{.hp = 30, .lastColumn = 640 - 110}, Case{.hp = 15, .lastColumn = 640 - 220},
+                         Case{.hp = 2, .lastColumn = 640 - 316}, Case{.hp = 1, .lastColumn = -1},
+                         Case{.hp = 0, .lastColumn = -1}, Case{.hp = -3, .lastColumn = -1}}) {
         AddBoss(0, 1001, c.hp);
         Draw();
         const int bar = Count(640 - 340, 69, 640 - 100, 81, gauge);

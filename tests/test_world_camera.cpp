@@ -21,14 +21,15 @@ TEST(WorldCamera, FollowKeepsThePlayerBetweenTheMargins) {
     struct Case {
         double px, scrollX, expect;
     } cases[] = {
-        {1000, 0, 680},     // far right of the margin: the player ends at 320
-        {1000, 700, 700},   // between 240 and 320: no move
-        {1000, 800, 760},   // left of 240: the player ends at 240
-        {1000.9, 800, 760}, // the truncated position counts
-        {230, 100, 0},      // lowest position that still follows (pulled to -10, clamped)
-        {229.9, 100, 100},  // below it the camera stays put sideways
-        {2570, 0, 2240},    // pulled to 2250, clamped to the stage's width
-        {2570.5, 0, 0},     // beyond it: stays
+        {.px = 1000, .scrollX = 0, .expect = 680},     // far right of the margin: the player ends at 320
+        {.px = 1000, .scrollX = 700, .expect = 700},   // between 240 and 320: no move
+        {.px = 1000, .scrollX = 800, .expect = 760},   // left of 240: the player ends at 240
+        {.px = 1000.9, .scrollX = 800, .expect = 760}, // the truncated position counts
+        // Lowest position that still follows (pulled to -10, clamped)
+        {.px = 230, .scrollX = 100, .expect = 0},
+        {.px = 229.9, .scrollX = 100, .expect = 100}, // below it the camera stays put sideways
+        {.px = 2570, .scrollX = 0, .expect = 2240},   // pulled to 2250, clamped to the stage's width
+        {.px = 2570.5, .scrollX = 0, .expect = 0},    // beyond it: stays
     };
     for (const Case& c : cases) {
         Stage(ScrollFollow);
@@ -45,12 +46,13 @@ TEST(WorldCamera, FollowVerticalMarginsAndClamps) {
     struct Case {
         double py, scrollY, expect;
     } cases[] = {
-        {301, 0, 2},        // 301 below the top: one pixel past the margin, held at 299
-        {300, 0, 0},        // on the lower margin: no move
-        {400, 200, 200},    // between 180 and 300
-        {400, 300, 220},    // above 180: held at 180
-        {100, 50, 0},       // pulled to -80, clamped at the stage's top
-        {1900, 1000, 1440}, // pulled to 1601, clamped at MH - H
+        // 301 below the top: one pixel past the margin, held at 299
+        {.py = 301, .scrollY = 0, .expect = 2},
+        {.py = 300, .scrollY = 0, .expect = 0},        // on the lower margin: no move
+        {.py = 400, .scrollY = 200, .expect = 200},    // between 180 and 300
+        {.py = 400, .scrollY = 300, .expect = 220},    // above 180: held at 180
+        {.py = 100, .scrollY = 50, .expect = 0},       // pulled to -80, clamped at the stage's top
+        {.py = 1900, .scrollY = 1000, .expect = 1440}, // pulled to 1601, clamped at MH - H
     };
     for (const Case& c : cases) {
         Stage(ScrollFollow);

@@ -1,8 +1,8 @@
 // The cell map, its bounded reads and the per-tile geometry of blocks, platforms and slopes.
 #include "world/cells.h"
 
-#include "world/actors.h"
 #include "shell/data/map_codes.h"
+#include "world/actors.h"
 #include "world_fixture.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,13 @@ TEST(WorldCells, EdgeColumnsFollowTheBoundaryRules) {
     struct Case {
         int32_t edge, left, right;
     } cases[] = {
-        {0, 0, -1}, {31, 0, 0},  {32, 0, 0},    {33, 1, 1},    {63, 1, 1},    {64, 1, 1},    {65, 2, 2},
-        {-1, 0, 0}, {-31, 0, 0}, {-32, -1, -2}, {928, 28, 28}, {960, 29, 30}, {961, 30, 30}, {992, 30, 31},
+        {.edge = 0, .left = 0, .right = -1},    {.edge = 31, .left = 0, .right = 0},
+        {.edge = 32, .left = 0, .right = 0},    {.edge = 33, .left = 1, .right = 1},
+        {.edge = 63, .left = 1, .right = 1},    {.edge = 64, .left = 1, .right = 1},
+        {.edge = 65, .left = 2, .right = 2},    {.edge = -1, .left = 0, .right = 0},
+        {.edge = -31, .left = 0, .right = 0},   {.edge = -32, .left = -1, .right = -2},
+        {.edge = 928, .left = 28, .right = 28}, {.edge = 960, .left = 29, .right = 30},
+        {.edge = 961, .left = 30, .right = 30}, {.edge = 992, .left = 30, .right = 31},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LeftEdgeColumn(c.edge), c.left) << "left edge " << c.edge;
@@ -66,12 +71,19 @@ TEST(WorldCells, SlopeSurfaceUnderEitherEdge) {
         double s;
         int32_t right, left;
     } cases[] = {
-        {96, 1.0, 96, 96},                       // the low end of a rising slope
-        {100, 1.0, 92, 92},                      // 4 pixels in: 4 pixels up
-        {112, 1.0, 80, 80},  {128, 1.0, 64, 64}, // the top
-        {140, 1.0, 64, 64},                      // never above the tile's top
-        {90, 1.0, 102, 102},                     // left of the tile the line runs on below it
-        {96, -1.0, 64, 64},  {100, -1.0, 68, 68}, {127, -1.0, 95, 95}, {90, -1.0, 64, 64},
+        // The low end of a rising slope
+        {.edge = 96, .s = 1.0, .right = 96, .left = 96},
+        {.edge = 100, .s = 1.0, .right = 92, .left = 92}, // 4 pixels in: 4 pixels up
+        // The top
+        {.edge = 112, .s = 1.0, .right = 80, .left = 80},
+        {.edge = 128, .s = 1.0, .right = 64, .left = 64},
+        {.edge = 140, .s = 1.0, .right = 64, .left = 64}, // never above the tile's top
+        // Left of the tile the line runs on below it
+        {.edge = 90, .s = 1.0, .right = 102, .left = 102},
+        {.edge = 96, .s = -1.0, .right = 64, .left = 64},
+        {.edge = 100, .s = -1.0, .right = 68, .left = 68},
+        {.edge = 127, .s = -1.0, .right = 95, .left = 95},
+        {.edge = 90, .s = -1.0, .right = 64, .left = 64},
     };
     for (const Case& c : cases) {
         RECT onRight{0, 0, c.edge, 10};
@@ -87,15 +99,15 @@ TEST(WorldCells, BelowSlopeSurfaceNeedsTheTileAndTheSurface) {
         double s;
         int32_t below;
     } cases[] = {
-        {{96, 60, 112, 92}, 1.0, 1},   // right edge surface 80, bottom 92
-        {{96, 60, 112, 80}, 1.0, 1},   // exactly on the surface counts
-        {{96, 40, 112, 79}, 1.0, 0},   // one pixel above it
-        {{100, 40, 104, 64}, 1.0, 0},  // bottom on the tile's top line: no overlap
-        {{90, 40, 97, 96}, 1.0, 1},    // only a pixel inside on the left
-        {{128, 40, 140, 96}, 1.0, 0},  // beside the tile
-        {{112, 60, 127, 78}, -1.0, 0}, // falling slope: left edge surface 80
-        {{112, 60, 127, 80}, -1.0, 1},
-        {{96, 60, 104, 65}, -1.0, 1}, // the high end of a falling slope is at the top
+        {.r = {96, 60, 112, 92}, .s = 1.0, .below = 1},   // right edge surface 80, bottom 92
+        {.r = {96, 60, 112, 80}, .s = 1.0, .below = 1},   // exactly on the surface counts
+        {.r = {96, 40, 112, 79}, .s = 1.0, .below = 0},   // one pixel above it
+        {.r = {100, 40, 104, 64}, .s = 1.0, .below = 0},  // bottom on the tile's top line: no overlap
+        {.r = {90, 40, 97, 96}, .s = 1.0, .below = 1},    // only a pixel inside on the left
+        {.r = {128, 40, 140, 96}, .s = 1.0, .below = 0},  // beside the tile
+        {.r = {112, 60, 127, 78}, .s = -1.0, .below = 0}, // falling slope: left edge surface 80
+        {.r = {112, 60, 127, 80}, .s = -1.0, .below = 1},
+        {.r = {96, 60, 104, 65}, .s = -1.0, .below = 1}, // the high end of a falling slope is at the top
     };
     for (const Case& c : cases)
         EXPECT_EQ(BelowSlopeSurface(c.r, 2, 3, c.s), c.below)
@@ -107,10 +119,16 @@ TEST(WorldCells, PlatformTopIsCrossedOnlyFromAbove) {
         int32_t bottom, depth;
         bool hits;
     } cases[] = {
-        {66, 4, true},                                 // was at 62, now below the top line
-        {64, 4, false},                                // resting exactly on it: the top line is not reached
-        {65, 1, true},  {65, 4, true}, {70, 4, false}, // was already below the top line before the move
-        {69, 4, false}, {68, 4, true},
+        // Was at 62, now below the top line
+        {.bottom = 66, .depth = 4, .hits = true},
+        // Resting exactly on it: the top line is not reached
+        {.bottom = 64, .depth = 4, .hits = false},
+        // Was already below the top line before the move
+        {.bottom = 65, .depth = 1, .hits = true},
+        {.bottom = 65, .depth = 4, .hits = true},
+        {.bottom = 70, .depth = 4, .hits = false},
+        {.bottom = 69, .depth = 4, .hits = false},
+        {.bottom = 68, .depth = 4, .hits = true},
     };
     for (const Case& c : cases) {
         RECT r{100, c.bottom - 30, 116, c.bottom};

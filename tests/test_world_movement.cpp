@@ -41,19 +41,19 @@ int32_t Bottom(const CActor& a) {
 } // namespace
 
 TEST(WorldMovement, FallsOntoGroundAndStopsFlush) {
-    SetUpWorldMap({
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "##############################",
-    });
+    SetUpWorldMap(R"(
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+##############################
+)");
     for (double startY : {200.0, 201.5, 150.25}) {
         CEnemy a = Box(64, startY);
         int moved = 1, frames = 0;
@@ -71,12 +71,12 @@ TEST(WorldMovement, FallsOntoGroundAndStopsFlush) {
 }
 
 TEST(WorldMovement, WalkIntoAWallCreepsToItWholePixelsAtATime) {
-    SetUpWorldMap({
-        "..#...........................",
-        "..#...........................",
-        "..#...........................",
-        "..#...........................",
-    });
+    SetUpWorldMap(R"(
+..#...........................
+..#...........................
+..#...........................
+..#...........................
+)");
     // 3.5 to the right with the wall 2 pixels away: the 4-pixel probe fails, 2 pixels are crept.
     CEnemy a = Box(30, 32);
     EXPECT_EQ(a.MoveRight(3.5), 0);
@@ -95,10 +95,10 @@ TEST(WorldMovement, WalkIntoAWallCreepsToItWholePixelsAtATime) {
 }
 
 TEST(WorldMovement, CreepIsAtMostOneLessThanTheProbe) {
-    SetUpWorldMap({
-        "..........#...................",
-        "..........#...................",
-    });
+    SetUpWorldMap(R"(
+..........#...................
+..........#...................
+)");
     // 8 free pixels, a 10-pixel move: the probe of 10 fails and 9 pixels could be crept, 8 are.
     CEnemy a = Box(280, 0);
     EXPECT_EQ(a.MoveRight(10.0), 0);
@@ -110,19 +110,19 @@ TEST(WorldMovement, CreepIsAtMostOneLessThanTheProbe) {
 }
 
 TEST(WorldMovement, WalksUpASlopeOntoTheBlockBehindItAndDownAgain) {
-    SetUpWorldMap({
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "...../########################",
-        "##############################",
-    });
+    SetUpWorldMap(R"(
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+...../########################
+##############################
+)");
     CEnemy a = Walker(64, 288); // feet on the floor at 320
     for (int frame = 0; frame < 120; frame++) {
         a.MoveRight(2.0);
@@ -162,11 +162,26 @@ TEST(WorldMovement, StepsUpOntoABlockAtTheSlopesTopOnlyWhenAboveIsFree) {
         char above; // the cell over the block
         int32_t free;
         int32_t bottom;
-    } cases[] = {{'.', 1, 288}, {'#', 0, 290}, {'\\', 0, 290}, {'/', 1, 288}, {'-', 1, 288}};
+    } cases[] = {{.above = '.', .free = 1, .bottom = 288},
+                 {.above = '#', .free = 0, .bottom = 290},
+                 {.above = '\\', .free = 0, .bottom = 290},
+                 {.above = '/', .free = 1, .bottom = 288},
+                 {.above = '-', .free = 1, .bottom = 288}};
     for (const Case& c : cases) {
-        std::string above = "......";
-        above += c.above;
-        SetUpWorldMap({"", "", "", "", "", "", "", "", above.c_str(), "...../#", "#######"});
+        SetUpWorldMap(R"(
+.......
+.......
+.......
+.......
+.......
+.......
+.......
+.......
+.......
+...../#
+#######
+)");
+        SetCell(8, 6, WorldCellOf(c.above));
         CEnemy a = Walker(166, 258); // right foot at 190 on the slope, bottom 290
         ASSERT_EQ(a.HitRect().right, 190);
         ASSERT_EQ(a.HitRect().bottom, 290);
@@ -174,7 +189,19 @@ TEST(WorldMovement, StepsUpOntoABlockAtTheSlopesTopOnlyWhenAboveIsFree) {
         EXPECT_EQ(a.HitRect().bottom, c.bottom) << c.above;
     }
     // Without the slope under the foot a block at foot level is a wall.
-    SetUpWorldMap({"", "", "", "", "", "", "", "", "", "......#", "#######"});
+    SetUpWorldMap(R"(
+.......
+.......
+.......
+.......
+.......
+.......
+.......
+.......
+.......
+......#
+#######
+)");
     CEnemy b = Walker(166, 258);
     EXPECT_EQ(b.CanMoveRight(4), 0);
 }
@@ -189,22 +216,37 @@ TEST(WorldMovement, StickToDownSlopePullsOnlyNearAndNeverWhileRising) {
         int32_t after;
     } cases[] = {
         // After a move left on a rising slope: surface 300 under the right edge (180).
-        {0, '/', 294, 0, true, 300},
-        {0, '/', 293, 0, true, 300},
-        {0, '/', 292, 0, false, 292},  // 8 pixels above: not pulled
-        {0, '/', 304, 0, true, 300},   // below the surface: lifted onto it
-        {0, '/', 294, -1, false, 294}, // rising
-        {1, '/', 294, 0, false, 294},  // the wrong direction for this slope
+        {.dir = 0, .slope = '/', .bottom = 294, .vy = 0, .stuck = true, .after = 300},
+        {.dir = 0, .slope = '/', .bottom = 293, .vy = 0, .stuck = true, .after = 300},
+        // 8 pixels above: not pulled
+        {.dir = 0, .slope = '/', .bottom = 292, .vy = 0, .stuck = false, .after = 292},
+        // Below the surface: lifted onto it
+        {.dir = 0, .slope = '/', .bottom = 304, .vy = 0, .stuck = true, .after = 300},
+        {.dir = 0, .slope = '/', .bottom = 294, .vy = -1, .stuck = false, .after = 294}, // rising
+        // The wrong direction for this slope
+        {.dir = 1, .slope = '/', .bottom = 294, .vy = 0, .stuck = false, .after = 294},
         // After a move right on a falling slope: surface 292 under the left edge (164).
-        {1, '\\', 286, 0, true, 292},
-        {1, '\\', 284, 0, false, 284},
-        {1, '\\', 286, 0.5, true, 292}, // falling still sticks
-        {0, '\\', 286, 0, false, 286},
+        {.dir = 1, .slope = '\\', .bottom = 286, .vy = 0, .stuck = true, .after = 292},
+        {.dir = 1, .slope = '\\', .bottom = 284, .vy = 0, .stuck = false, .after = 284},
+        // Falling still sticks
+        {.dir = 1, .slope = '\\', .bottom = 286, .vy = 0.5, .stuck = true, .after = 292},
+        {.dir = 0, .slope = '\\', .bottom = 286, .vy = 0, .stuck = false, .after = 286},
     };
     for (const Case& c : cases) {
-        std::string row = ".....";
-        row += c.slope;
-        SetUpWorldMap({"", "", "", "", "", "", "", "", "", row.c_str(), "##########"});
+        SetUpWorldMap(R"(
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+..........
+##########
+)");
+        SetCell(9, 5, WorldCellOf(c.slope));
         CEnemy a = Walker(156, c.bottom - 32);
         a.VY = c.vy;
         EXPECT_EQ(StickToDownSlope(c.dir, a), c.stuck) << c.dir << c.slope << " " << c.bottom;
@@ -213,19 +255,19 @@ TEST(WorldMovement, StickToDownSlopePullsOnlyNearAndNeverWhileRising) {
 }
 
 TEST(WorldMovement, WalksDownAFallingSlopeWithoutLeavingIt) {
-    SetUpWorldMap({
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "#####\\........................",
-        "##############################",
-    });
+    SetUpWorldMap(R"(
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+#####\........................
+##############################
+)");
     CEnemy a = Walker(100, 256); // on the blocks' top at 288
     bool touchedSlope = false;
     for (int frame = 0; frame < 100; frame++) {
@@ -247,19 +289,20 @@ TEST(WorldMovement, WalksDownAFallingSlopeWithoutLeavingIt) {
 }
 
 TEST(WorldMovement, OneWayPlatformFromBelowAndAbove) {
-    SetUpWorldMap({
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "------------------------------", // top line y 256
-        "..............................",
-        "##############################",
-    });
+    // Row 8: top line y 256
+    SetUpWorldMap(R"(
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+------------------------------
+..............................
+##############################
+)");
     // Rising from below passes through.
     CEnemy up = Box(64, 286);
     for (int i = 0; i < 20; i++) EXPECT_EQ(up.MoveUp(4.0), 1);
@@ -280,15 +323,15 @@ TEST(WorldMovement, OneWayPlatformFromBelowAndAbove) {
 }
 
 TEST(WorldMovement, WaterSlowsEveryMove) {
-    SetUpWorldMap({
-        "..............................",
-        "..............................",
-        "..............................",
-        "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
-        "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
-        "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~",
-        "##############################",
-    });
+    SetUpWorldMap(R"(
+..............................
+..............................
+..............................
+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~
+##############################
+)");
     CEnemy a = Box(200, 120);
     ASSERT_TRUE(a.IsInWater());
     EXPECT_EQ(a.MoveDown(2.0), 1);
@@ -309,11 +352,11 @@ TEST(WorldMovement, WaterSlowsEveryMove) {
 }
 
 TEST(WorldMovement, WaterTestReadsTheFourCornerCells) {
-    SetUpWorldMap({
-        "..............................",
-        ".....~........................",
-        "..............................",
-    });
+    SetUpWorldMap(R"(
+..............................
+.....~........................
+..............................
+)");
     // Right edge column is right / 32 without the boundary rule: a box ending at 160 sees column 5.
     CEnemy a = Box(128, 32);
     EXPECT_TRUE(a.IsInWater());
@@ -324,12 +367,16 @@ TEST(WorldMovement, WaterTestReadsTheFourCornerCells) {
 }
 
 TEST(WorldMovement, NegativeAmountsAreProbedOnTheSideTheyMoveTo) {
-    SetUpWorldMap({
-        "..............................",
-        "##############################", // ceiling, bottom side at y 64
-        "..............................", "..............................", "..............................",
-        "##############################", // floor, top at y 160
-    });
+    // Row 1: ceiling, bottom side at y 64
+    // Row 5: floor, top at y 160
+    SetUpWorldMap(R"(
+..............................
+##############################
+..............................
+..............................
+..............................
+##############################
+)");
     // MoveUp by a negative amount moves up by its magnitude: 3 pixels are free, 3.5 are asked.
     CEnemy a = Box(64, 67);
     EXPECT_EQ(a.MoveUp(-3.5), 0);
@@ -345,9 +392,9 @@ TEST(WorldMovement, NegativeAmountsAreProbedOnTheSideTheyMoveTo) {
     EXPECT_EQ(c.HitRect().bottom, 160);
     EXPECT_FALSE(OverlapsSolid(c));
 
-    SetUpWorldMap({
-        "..#...........................",
-    });
+    SetUpWorldMap(R"(
+..#...........................
+)");
     CEnemy d = Box(30, 0);
     EXPECT_EQ(d.MoveRight(-3.5), 0);
     EXPECT_EQ(d.HitRect().right, 64);
@@ -357,10 +404,10 @@ TEST(WorldMovement, NegativeAmountsAreProbedOnTheSideTheyMoveTo) {
 }
 
 TEST(WorldMovement, HugeAndBrokenAmountsStayDefined) {
-    SetUpWorldMap({
-        "..............................",
-        "##############################",
-    });
+    SetUpWorldMap(R"(
+..............................
+##############################
+)");
     // A probe only looks at its destination: an absurd distance lands far outside the table,
     // where every cell reads empty. It must not wrap around into the world or overflow.
     CEnemy a = Box(64, 0);
@@ -377,10 +424,10 @@ TEST(WorldMovement, HugeAndBrokenAmountsStayDefined) {
 }
 
 TEST(WorldMovement, LeftProbeBeyondTheStagesLeftEnd) {
-    SetUpWorldMap({
-        "#.............................",
-        "#.............................",
-    });
+    SetUpWorldMap(R"(
+#.............................
+#.............................
+)");
     CEnemy a = Box(40, 0);
     EXPECT_EQ(a.CanMoveLeft(9), 0); // left edge 31: column 0
     EXPECT_EQ(a.CanMoveLeft(8), 0); // left edge 32 still counts as column 0
@@ -393,7 +440,9 @@ TEST(WorldMovement, LeftProbeBeyondTheStagesLeftEnd) {
 }
 
 TEST(WorldMovement, ProbesAboveAndBelowTheTableReadEmpty) {
-    SetUpWorldMap({"##############################"});
+    SetUpWorldMap(R"(
+##############################
+)");
     CEnemy high = Box(64, -5000);
     EXPECT_EQ(high.CanMoveUp(4), 1);
     EXPECT_EQ(high.MoveLeft(4), 1);
@@ -418,7 +467,9 @@ class CWallEverywhere : public CEnemy {
 } // namespace
 
 TEST(WorldMovement, MoversCallTheActorsOwnProbes) {
-    SetUpWorldMap({"."});
+    SetUpWorldMap(R"(
+.
+)");
     CWallEverywhere a{};
     a.SetHitRect(0, 32, 0, 32);
     a.Y = 10;

@@ -17,14 +17,22 @@ TEST(WorldUtils, WorldToScreenEdgesOfTheActiveArea) {
         int32_t sx, sy;
         bool active;
     } cases[] = {
-        {300, 100, 0, 0, true},       {-200, 100, -500, 0, true}, // exactly 500 left of the screen
-        {-201, 100, -501, 0, false},                              // 501 left: outside, but still converted
-        {1440, 100, 1140, 0, true},                               // W + 500
-        {1441, 100, 1141, 0, false},  {300, -240, 0, -340, true},
-        {300, -241, 0, -341, false},  {300, 920, 0, 820, true}, // H + 340
-        {300, 959.9, 0, 859, false},                            // below H + 340
-        {-200.9, 100, -500, 0, true},                           // truncated toward zero first
-        {301.7, 100.2, 1, 0, true},
+        // Exactly 500 left of the screen
+        {.x = 300, .y = 100, .sx = 0, .sy = 0, .active = true},
+        {.x = -200, .y = 100, .sx = -500, .sy = 0, .active = true},
+        // 501 left: outside, but still converted
+        {.x = -201, .y = 100, .sx = -501, .sy = 0, .active = false},
+        {.x = 1440, .y = 100, .sx = 1140, .sy = 0, .active = true}, // W + 500
+        {.x = 1441, .y = 100, .sx = 1141, .sy = 0, .active = false},
+        {.x = 300, .y = -240, .sx = 0, .sy = -340, .active = true},
+        // H + 340
+        {.x = 300, .y = -241, .sx = 0, .sy = -341, .active = false},
+        {.x = 300, .y = 920, .sx = 0, .sy = 820, .active = true},
+        // Below H + 340
+        {.x = 300, .y = 959.9, .sx = 0, .sy = 859, .active = false},
+        // Truncated toward zero first
+        {.x = -200.9, .y = 100, .sx = -500, .sy = 0, .active = true},
+        {.x = 301.7, .y = 100.2, .sx = 1, .sy = 0, .active = true},
     };
     for (const Case& c : cases) {
         int32_t sx = 12345, sy = 12345;
@@ -48,16 +56,25 @@ TEST(WorldUtils, CircleAgainstRectangleEdges) {
         double cx, cy;
         int32_t r, hit;
     } cases[] = {
-        {150, 50, 50, 1},                     // just reaches the right edge
-        {150, 50, 49, 0},  {50, -50, 50, 1},  // the top edge from above
-        {50, -50, 49, 0},  {50, 150, 50, 1},  // the bottom edge
-        {-50, 50, 50, 1},                     // the left edge
-        {50, 50, 200, 0},                     // centre inside, all corners inside the circle: no edge is cut
-        {50, 50, 10, 0},                      // centre inside, touching no edge
-        {50, 50, 60, 1},                      // centre inside, the circle crosses the edges
-        {-20, -20, 29, 1},                    // near the top-left corner: the corner lies inside the circle
-        {-20, -20, 28, 0}, {130, 130, 43, 1}, // bottom-right corner
-        {130, 130, 42, 0},
+        {.cx = 150, .cy = 50, .r = 50, .hit = 1}, // just reaches the right edge
+        // The top edge from above
+        {.cx = 150, .cy = 50, .r = 49, .hit = 0},
+        {.cx = 50, .cy = -50, .r = 50, .hit = 1},
+        // The bottom edge
+        {.cx = 50, .cy = -50, .r = 49, .hit = 0},
+        {.cx = 50, .cy = 150, .r = 50, .hit = 1},
+        {.cx = -50, .cy = 50, .r = 50, .hit = 1}, // the left edge
+        // Centre inside, all corners inside the circle: no edge is cut
+        {.cx = 50, .cy = 50, .r = 200, .hit = 0},
+        {.cx = 50, .cy = 50, .r = 10, .hit = 0}, // centre inside, touching no edge
+        // Centre inside, the circle crosses the edges
+        {.cx = 50, .cy = 50, .r = 60, .hit = 1},
+        // Near the top-left corner: the corner lies inside the circle
+        {.cx = -20, .cy = -20, .r = 29, .hit = 1},
+        // Bottom-right corner
+        {.cx = -20, .cy = -20, .r = 28, .hit = 0},
+        {.cx = 130, .cy = 130, .r = 43, .hit = 1},
+        {.cx = 130, .cy = 130, .r = 42, .hit = 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CircleHitsRect(0, 0, 100, 100, c.cx, c.cy, c.r), c.hit)
@@ -75,38 +92,38 @@ TEST(WorldUtils, CircleTestDoesNotOverflowOnLargeValues) {
 }
 
 TEST(WorldUtils, GroundAheadOnFloorsPlatformsAndTheStageEnds) {
-    SetUpWorldMap({
-        "..............................",
-        "..............................",
-        "..............................",
-        "#####...-=....##..............",
-    });
+    SetUpWorldMap(R"(
+..............................
+..............................
+..............................
+#####...-=....##..............
+)");
     // An actor standing on row 3 (bottom 96), 32 wide.
     struct Case {
         int32_t left, dir, ground;
     } cases[] = {
-        {64, 1, 1},              // right of it: column 3 solid
-        {128, 1, 0},             // column 5 is a gap
-        {192, 1, 0},             // right 224: column 7 is empty
-        {224, 1, 1},             // right 256 -> column 8: platform
-        {256, 1, 1},             // column 9: ladder top
-        {288, 1, 0}, {64, 0, 1}, // left: column 1 solid
-        {192, 0, 0},             // column 5 gap
-        {1, 0, 0},               // left edge 1: column 0 is never looked at
-        {0, 0, 0},               // the stage's left end
-        {928, 1, 0},             // right edge 960: the stage's right end
+        {.left = 64, .dir = 1, .ground = 1},  // right of it: column 3 solid
+        {.left = 128, .dir = 1, .ground = 0}, // column 5 is a gap
+        {.left = 192, .dir = 1, .ground = 0}, // right 224: column 7 is empty
+        {.left = 224, .dir = 1, .ground = 1}, // right 256 -> column 8: platform
+        {.left = 256, .dir = 1, .ground = 1}, // column 9: ladder top
+        {.left = 288, .dir = 1, .ground = 0}, {.left = 64, .dir = 0, .ground = 1}, // left: column 1 solid
+        {.left = 192, .dir = 0, .ground = 0},                                      // column 5 gap
+        {.left = 1, .dir = 0, .ground = 0},   // left edge 1: column 0 is never looked at
+        {.left = 0, .dir = 0, .ground = 0},   // the stage's left end
+        {.left = 928, .dir = 1, .ground = 0}, // right edge 960: the stage's right end
     };
     for (const Case& c : cases)
         EXPECT_EQ(HasGroundAhead(c.left, 64, c.left + 32, 96, c.dir), c.ground) << c.left << " dir " << c.dir;
 }
 
 TEST(WorldUtils, GroundAheadOnSlopes) {
-    SetUpWorldMap({
-        "..............................",
-        "..............................",
-        "....../\\......................",
-        "######..######################",
-    });
+    SetUpWorldMap(R"(
+..............................
+..............................
+....../\......................
+######..######################
+)");
     // Walking right toward the rising slope at column 6 (row 2), feet on row 3's top (96): the
     // cell beside the feet is a gap, but the slope 3 pixels up counts as ground.
     EXPECT_EQ(HasGroundAhead(160, 64, 192, 96, 1), 1);

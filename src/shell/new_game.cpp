@@ -1,8 +1,9 @@
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"
 
-void StartNewGame() {
-    if (GameState.Score > GameState.HighScore) GameState.HighScore = GameState.Score;
+void StartNewGame(EndedRun run) {
+    if (run == EndedRun::Counts && GameState.Score > GameState.HighScore)
+        GameState.HighScore = GameState.Score;
     GameState.Lives = GameConfig.InitialLife;
     GameState.Coins = 0;
     GameState.Score = 0;

@@ -11,8 +11,8 @@
 int EnterStageDirectly(int stageNo, int character) {
     if (stageNo < 1 || stageNo > 40 || character < 0 || character > 9) return -1;
     GameState.StageNo = stageNo;
-    StartNewGame();
-    LoadStageAndCharFiles(stageNo);
+    StartNewGame(EndedRun::Counts);
+    LoadStageForPlay(stageNo);
     Player.CharIndex = character;
     StartStage();
     GameState.Scene = SceneStage;

@@ -8,11 +8,11 @@
 #include "shell/data/defaults.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
-#include "shell/screens/menu.h"
 #include "shell/data/option_file.h"
 #include "shell/data/resources.h"
-#include "shell/scenes.h"
 #include "shell/data/stage_file.h"
+#include "shell/scenes.h"
+#include "shell/screens/menu.h"
 
 namespace {
 
@@ -21,25 +21,27 @@ struct SceneEntry {
     void (*Draw)();
 };
 
-void UpdateStageScene() { UpdateStage(GameState.StageNo); }
-void DrawStageSceneNow() { DrawStageScene(GameState.StageNo); }
+void UpdateStageScene() {
+    UpdateStage(GameState.StageNo);
+}
+void DrawStageSceneNow() {
+    DrawStageScene(GameState.StageNo);
+}
 
 constexpr SceneEntry SceneTable[] = {
-    {UpdateTitle, DrawTitle},
-    {UpdateStageSelect, DrawStageSelect},
-    {UpdateFieldMap, DrawFieldMap},
-    {UpdateStageIntro, DrawStageIntro},
-    {UpdateCharSelect, DrawCharSelect},
-    {UpdateStageScene, DrawStageSceneNow},
-    {UpdateStageClear, DrawStageClear},
-    {UpdateEnding, DrawEnding},
+    {UpdateTitle, DrawTitle},           {UpdateStageSelect, DrawStageSelect},
+    {UpdateFieldMap, DrawFieldMap},     {UpdateStageIntro, DrawStageIntro},
+    {UpdateCharSelect, DrawCharSelect}, {UpdateStageScene, DrawStageSceneNow},
+    {UpdateStageClear, DrawStageClear}, {UpdateEnding, DrawEnding},
 };
 constexpr int SceneCount = static_cast<int>(std::size(SceneTable));
 
-void ReloadConfig() { ReadConfigFile("config.txt", 0); }
+void ReloadConfig() {
+    ReadConfigFile("config.txt", 0);
+}
 void ReloadStage(int stageNo) {
     char name[32];
-    std::snprintf(name, sizeof name, "/%d-%d.txt", (stageNo - 1) / 10 + 1, (stageNo - 1) % 10 + 1);
+    StageFileName(stageNo, name, sizeof name);
     LoadStageFile(name, stageNo);
 }
 void ReloadChar(int character, int stageNo) {
@@ -47,8 +49,12 @@ void ReloadChar(int character, int stageNo) {
     std::snprintf(name, sizeof name, "/char%d.txt", character + 1);
     LoadCharFile(name, character, stageNo);
 }
-void AskWindowMode(int windowed) { ChangeWindowMode(windowed); }
-void AskGraphMode(int width, int height) { SetGraphMode(width, height, 16, 60); }
+void AskWindowMode(int windowed) {
+    ChangeWindowMode(windowed);
+}
+void AskGraphMode(int width, int height) {
+    SetGraphMode(width, height, 16, 60);
+}
 
 // The FPS figure, measured over cycles of 50 calls.
 int FpsCall = 0;
@@ -58,13 +64,14 @@ double FpsFigure = 0.0;
 } // namespace
 
 ScreenSwitchCalls DefaultScreenSwitchCalls() {
-    return {ReloadConfig, CreateFonts, LoadImages, ReloadStage, ReloadChar, AskWindowMode, AskGraphMode,
-            RemoveMenu,   InstallMenu};
+    return {ReloadConfig,  CreateFonts,  LoadImages, ReloadStage, ReloadChar,
+            AskWindowMode, AskGraphMode, RemoveMenu, InstallMenu};
 }
 
 ScreenSwitchCalls ScreenSwitch = DefaultScreenSwitchCalls();
 
-void LoadStageAndCharFiles(int stageNo) {
+void LoadStageForPlay(int stageNo) {
+    if (stageNo < 1 || stageNo > StageCount) return;
     ScreenSwitch.LoadStage(stageNo);
     for (int k = 1; k <= GameConfig.PlayerCharsNum; ++k) ScreenSwitch.LoadChar(k - 1, stageNo);
 }
@@ -79,7 +86,8 @@ void SwitchScreenMode() {
     ScreenSwitch.ReadConfig();
     ScreenSwitch.CreateFonts();
     ScreenSwitch.LoadImages();
-    if (GameState.Scene == SceneCharSelect || GameState.Scene == SceneStage) LoadStageAndCharFiles(GameState.StageNo);
+    if (GameState.Scene == SceneCharSelect || GameState.Scene == SceneStage)
+        LoadStageForPlay(GameState.StageNo);
     SetDrawScreen(DX_SCREEN_BACK);
     if (Options.ScreenMode == 0) {
         ScreenSwitch.InstallMenu();
@@ -106,7 +114,9 @@ void DrawScene() {
     if (Options.DisplayFps == 1) DrawFps();
 }
 
-double FpsFigureShown() { return FpsFigure; }
+double FpsFigureShown() {
+    return FpsFigure;
+}
 
 void ResetFpsDisplay() {
     FpsCall = 0;

@@ -23,5 +23,6 @@ void SwitchScreenMode();
 double FpsFigureShown();
 // Starts the FPS measurement over (0.0 shown until the next cycle ends).
 void ResetFpsDisplay();
-// Reads the current stage's file and its characters' files, as a stage entry does.
-void LoadStageAndCharFiles(int stageNo);
+// Reads the stage file of `stageNo` and the character files for it, as every stage entry and the
+// screen-mode switch do; a stage outside 1..40 reads nothing.
+void LoadStageForPlay(int stageNo);

@@ -268,8 +268,8 @@ void UpdatePause() {
         Player.SelectedGear = NextOwnedGear(Player.SelectedGear);
     }
     if (KeyStates[KeyT] == KeyPressed) {
-        // Back to the stage select like every other way back: the high score keeps this game's.
-        StartNewGame();
+        // The run is abandoned, not ended: its score is forfeited and the high score stays.
+        StartNewGame(EndedRun::Forfeited);
         GameState.Scene = SceneStageSelect;
         StopStageMusic();
         StopSoundMem(SeHandles[SeGameover]);

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/platform.h"
 #include "shell/data/game_state.h"
@@ -42,7 +42,9 @@ void HoldKeys(std::initializer_list<int> keys) {
     for (int key : keys) PlatformSetInjectedKey(key, 1);
 }
 
-void ReleaseKeys() { PlatformClearInjectedKeys(); }
+void ReleaseKeys() {
+    PlatformClearInjectedKeys();
+}
 
 int RunFrames(int n) {
     for (int i = 0; i < n; ++i)

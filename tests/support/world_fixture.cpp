@@ -44,6 +44,20 @@ void ResetWorld(int mapchipNum, int mapsetYNum) {
         st.FilenameObject = -1;
 }
 
+void SetUpWorldMap(const char* map, int mapchipNum, int mapsetYNum) {
+    ResetWorld(mapchipNum, mapsetYNum);
+    const char* p = map;
+    if (*p == '\n') ++p;
+    for (int r = 0, c = 0; *p != '\0'; ++p) {
+        if (*p == '\n') {
+            ++r;
+            c = 0;
+            continue;
+        }
+        SetCell(r, c++, WorldCellOf(*p));
+    }
+}
+
 void SetUpWorldMap(std::initializer_list<const char*> rows, int mapchipNum, int mapsetYNum) {
     ResetWorld(mapchipNum, mapsetYNum);
     int r = 0;

@@ -76,29 +76,16 @@ int ReadBossFile(const char* path, int boss) {
     if (boss < 0 || boss >= BossCount) return -1;
     std::vector<std::string> pieces;
     if (!ReadDataPieces(path, pieces)) return -1;
-    // "[Default]" first, then the sections of phases 1 to 9; each pass reads the first section of
-    // its name up to the next header of another name.
+    // "[Default]" first, then the sections of phases 1 to 9.
+    char line[DataLineMax + 1];
     for (int pass = 0; pass <= BossPhaseRecords; ++pass) {
         char header[32];
         if (pass == 0)
             std::snprintf(header, sizeof header, "[Default]");
         else
             std::snprintf(header, sizeof header, "[Phase %d]", pass);
-        bool open = false;
-        for (const std::string& piece : pieces) {
-            if (piece.compare(0, 2, "//") == 0) continue;
-            if (open) {
-                char line[DataLineMax + 1];
-                std::snprintf(line, sizeof line, "%s", piece.c_str());
-                ParseBossLine(line, Bosses[boss], pass - 1);
-            }
-            if (!piece.empty() && piece[0] == '[') {
-                if (MatchKey(piece.c_str(), header))
-                    open = true;
-                else if (open)
-                    break;
-            }
-        }
+        DataSection section{.Pieces = &pieces, .Header = header};
+        while (NextSectionLine(section, line)) ParseBossLine(line, Bosses[boss], pass - 1);
     }
     return 0;
 }

@@ -268,22 +268,10 @@ int ReadCharFile(const char* path, int character, int stage) {
     char wanted[2][32];
     std::snprintf(wanted[0], sizeof wanted[0], "[Default]");
     std::snprintf(wanted[1], sizeof wanted[1], "[Stage %d]", stage);
+    char line[DataLineMax + 1];
     for (const char* header : wanted) {
-        bool open = false;
-        for (const std::string& piece : pieces) {
-            if (piece.compare(0, 2, "//") == 0) continue;
-            if (open) {
-                char line[DataLineMax + 1];
-                std::snprintf(line, sizeof line, "%s", piece.c_str());
-                ParseCharLine(line, Characters[character]);
-            }
-            if (!piece.empty() && piece[0] == '[') {
-                if (MatchKey(piece.c_str(), header))
-                    open = true;
-                else if (open)
-                    break;
-            }
-        }
+        DataSection section{.Pieces = &pieces, .Header = header};
+        while (NextSectionLine(section, line)) ParseCharLine(line, Characters[character]);
     }
     return 0;
 }

@@ -81,7 +81,7 @@ void ReadDisplayStages(const char* line, int block) {
     int found = ReadListValues(line, values, 10);
     for (int i = 0; i < 10; ++i) {
         int k = block * 10 + i;
-        if (k >= c.StageNum || k >= MaxStages) break;
+        if (k >= c.StageNum || k >= StageCount) break;
         if (i >= found) break;
         switch (values[i]) {
         case 1: c.StageMask1.set(size_t(k)); break;
@@ -115,13 +115,13 @@ void SetConfigDefaults() {
 
 void RecountDisplayedStages() {
     int count = 0;
-    for (int k = 0; k < GameConfig.StageNum && k < MaxStages; ++k)
+    for (int k = 0; k < GameConfig.StageNum && k < StageCount; ++k)
         if (GameConfig.StageMask1.test(size_t(k))) ++count;
     GameConfig.DisplayedStageCount = count;
 }
 
 bool StageListed(int stage) {
-    return stage >= 1 && stage <= GameConfig.StageNum && stage <= MaxStages &&
+    return stage >= 1 && stage <= GameConfig.StageNum && stage <= StageCount &&
            GameConfig.StageMask1.test(size_t(stage - 1));
 }
 
@@ -139,7 +139,7 @@ int ReadConfigFile(const char* path, int type) {
 int ParseConfigLine(char* line) {
     GameConfigRecord& c = GameConfig;
     if (MatchKey(line, "[STAGE NUM]")) {
-        ReadRanged(line, &c.StageNum, 1, MaxStages, 6);
+        ReadRanged(line, &c.StageNum, 1, StageCount, 6);
         RecountDisplayedStages();
     }
     if (MatchKey(line, "[DISPLAY STAGES]")) ReadDisplayStages(line, 0);

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "shell/data/data_reader.h"
+#include "shell/data/stage_file.h"
 
 #include <bitset>
 #include <cstdint>
 
-constexpr int MaxStages = 40;
 constexpr int MenuCaptionCount = 41;
 constexpr int MenuPatternCells = 84;      // 2 columns x 42 rows
 constexpr int StagemenuPatternCells = 20; // 2 columns x 10 rows
@@ -20,7 +20,7 @@ enum MenuDisplayType : int32_t {
 };
 
 // Flag k stands for stage k + 1.
-using StageSet = std::bitset<MaxStages>;
+using StageSet = std::bitset<StageCount>;
 
 struct IntPair {
     int32_t X = 0; // or width

@@ -74,6 +74,27 @@ bool ReadDataPieces(const char* path, std::vector<std::string>& pieces) {
     return true;
 }
 
+bool NextSectionLine(DataSection& section, char (&line)[DataLineMax + 1]) {
+    if (section.Pieces == nullptr || section.Header == nullptr) return false;
+    const std::vector<std::string>& pieces = *section.Pieces;
+    while (section.Next < pieces.size()) {
+        const std::string& piece = pieces[section.Next++];
+        if (piece.compare(0, 2, "//") == 0) continue;
+        const bool inside = section.Open;
+        if (!piece.empty() && piece[0] == '[') {
+            if (MatchKey(piece.c_str(), section.Header))
+                section.Open = true;
+            else if (section.Open)
+                section.Next = pieces.size(); // the next section's header is the last line handed
+        }
+        if (!inside) continue;
+        // Up to a zero byte, as the C reader saw the line.
+        std::snprintf(line, sizeof line, "%s", piece.c_str());
+        return true;
+    }
+    return false;
+}
+
 int ReadDataFile(const char* path, DataLineParser parser) {
     std::vector<std::string> pieces;
     if (!ReadDataPieces(path, pieces)) return -1;

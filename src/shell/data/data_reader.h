@@ -36,6 +36,19 @@ bool ReadDataPieces(const char* path, std::vector<std::string>& pieces);
 // Splits text (already read) into pieces the same way.
 void SplitDataPieces(const std::string& text, std::vector<std::string>& pieces);
 
+// The walk through one section of a file with sections (the character and boss files): the lines
+// after the first header that begins with Header, up to and including the next header of another
+// name; a repeated header of the same name does not end it. Comment lines ("//") are skipped.
+struct DataSection {
+    const std::vector<std::string>* Pieces = nullptr;
+    const char* Header = "";
+    size_t Next = 0;
+    bool Open = false;
+};
+// Copies the section's next line into line (writable, zero terminated, LF kept); false when the
+// section has no more lines.
+bool NextSectionLine(DataSection& section, char (&line)[DataLineMax + 1]);
+
 // True when line begins with key, compared over the key's own length (case matters).
 bool MatchKey(const char* line, const char* key);
 // The same over the first n bytes of key (the generated keys compared over a fixed length).

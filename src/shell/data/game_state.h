@@ -54,6 +54,11 @@ extern double ScrollY;
 extern int ScreenWidth;
 extern int ScreenHeight;
 
-// A new game: lives from the configuration, coins and score cleared, the high score keeps the
-// best. Every path back to the title or the stage select calls it.
-void StartNewGame();
+// What becomes of the score of the run a new game ends: a run that ended (a stage clear, the
+// ending, a death) counts towards the high score; one abandoned from the pause or the menu's Reset
+// is forfeited and leaves the high score as it was.
+enum class EndedRun : uint8_t { Counts, Forfeited };
+
+// A new game: lives from the configuration, coins and score cleared, checkpoint and entry mode
+// back to a fresh start. Every path back to the title or the stage select calls it.
+void StartNewGame(EndedRun run);

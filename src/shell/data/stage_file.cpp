@@ -92,7 +92,7 @@ constexpr SampleStage SampleStages[] = {
 } // namespace
 
 void StageFileName(int stage, char* out, size_t size) {
-    std::snprintf(out, size, "/%d-%d.txt", (stage - 1) / 10 + 1, (stage - 1) % 10 + 1);
+    std::snprintf(out, size, "/%d-%d.txt", StageWorld(stage), StageInWorld(stage));
 }
 
 void SetStageDefaults() {
@@ -102,8 +102,7 @@ void SetStageDefaults() {
         s.BackgroundColor = ColorBlack;
         s.InfoTextColor1 = ColorBlack;
         s.InfoTextColor2 = ColorWhite;
-        std::snprintf(s.StringStagetitle, sizeof s.StringStagetitle, "%d-%d", (n - 1) / 10 + 1,
-                      (n - 1) % 10 + 1);
+        std::snprintf(s.StringStagetitle, sizeof s.StringStagetitle, "%d-%d", StageWorld(n), StageInWorld(n));
     }
     for (int n = 1; n <= 5; ++n) {
         const SampleStage& sample = SampleStages[n - 1];

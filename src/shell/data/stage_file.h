@@ -82,6 +82,13 @@ int ReadStageFile(const char* path, int stage);
 // Applies one header line (a writable buffer; splitting changes it) to Stages[stage]. Returns 0.
 int ParseStageLine(char* line, int stage);
 
+// Stages come ten to a world: stage 11 is the first of world 2, "2-1".
+constexpr int StageWorld(int stage) {
+    return (stage - 1) / 10 + 1;
+}
+constexpr int StageInWorld(int stage) {
+    return (stage - 1) % 10 + 1;
+}
 // The file name of stage n, "/%d-%d.txt" with its world and number ("/2-1.txt" for stage 11).
 void StageFileName(int stage, char* out, size_t size);
 // The stage a clear of `stage` leads to: its NextStage, or the stage after it; 0 when that lies

@@ -6,11 +6,11 @@
 #include "platform/platform.h"
 #include "shell/data/config_file.h"
 #include "shell/data/data_reader.h"
+#include "shell/data/map_codes.h"
 #include "shell/data/option_file.h"
 #include "shell/data/resources.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
-#include "shell/data/map_codes.h"
 
 namespace {
 

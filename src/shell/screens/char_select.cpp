@@ -9,9 +9,9 @@
 #include "shell/data/defaults.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
+#include "shell/data/sound_table.h"
 #include "shell/scenes.h"
 #include "shell/screens/screens.h"
-#include "shell/data/sound_table.h"
 #include "shell/stage_driver.h"
 
 // Below every row, so that the first update moves the cursor onto the first row.

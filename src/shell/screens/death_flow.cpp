@@ -8,9 +8,9 @@
 #include "shell/data/keys.h"
 #include "shell/data/resources.h"
 #include "shell/data/sound_table.h"
-#include "shell/stage_driver.h"
 #include "shell/data/stage_file.h"
 #include "shell/screens/status_display.h"
+#include "shell/stage_driver.h"
 #include "world/cells.h"
 
 #include <cmath>
@@ -32,7 +32,7 @@ void StartMenuMusic() {
 
 // T: a new game from the stage select.
 void BackToStageSelect() {
-    StartNewGame();
+    StartNewGame(EndedRun::Counts);
     GameState.Scene = SceneStageSelect;
     GameState.GameOverTimer = 0;
 }

@@ -3,8 +3,8 @@
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
-#include "shell/scenes.h"
 #include "shell/data/sound_table.h"
+#include "shell/scenes.h"
 #include "shell/stage_driver.h"
 
 void DrawEnding() {
@@ -14,7 +14,7 @@ void DrawEnding() {
 void UpdateEnding() {
     StopStageMusic();
     if (KeyStates[KeyT] != KeyPressed && KeyStates[KeyEnter] != KeyPressed) return;
-    StartNewGame();
+    StartNewGame(EndedRun::Counts);
     GameState.Scene = SceneTitle;
     StopBgm(BgmHandles[BgmGameClear]);
 }

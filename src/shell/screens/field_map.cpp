@@ -7,9 +7,10 @@
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
 #include "shell/data/resources.h"
+#include "shell/data/sound_table.h"
+#include "shell/scene_machine.h"
 #include "shell/scenes.h"
 #include "shell/screens/screens.h"
-#include "shell/data/sound_table.h"
 
 // Rows 11..23 and columns 16..31 hold no path.
 // clang-format off

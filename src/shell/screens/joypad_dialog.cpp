@@ -2,8 +2,8 @@
 // choices at once and rewrites "config_option.txt"; Cancel and closing only hide.
 #include <cstdio>
 
-#include "shell/screens/menu.h"
 #include "shell/data/option_file.h"
+#include "shell/screens/menu.h"
 
 namespace {
 

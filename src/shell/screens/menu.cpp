@@ -26,7 +26,8 @@ void ShowVersionBox() {
 
 void ResetGame() {
     StopAllBgm();
-    StartNewGame(); // lives, coins, score, checkpoint, entry mode; the high score keeps the best
+    // A run abandoned from the menu is forfeited: its score never reaches the high score.
+    StartNewGame(EndedRun::Forfeited);
     GameState.Scene = SceneTitle;
     GameState.Paused = 0;
     GameState.GameOverTimer = 0;

@@ -28,9 +28,6 @@ int StageOfListEntry(int entry);
 // would lie past the last stage of the game (the game is then over).
 int NextStageAfter(int stageNo);
 
-// Reads the stage file of `stageNo` and the character files for it, as every stage entry does.
-void LoadStageForPlay(int stageNo);
-
 // ---- World map ------------------------------------------------------------------------------------
 
 constexpr int FieldRows = 24;

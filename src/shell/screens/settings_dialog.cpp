@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "shell/screens/menu.h"
 #include "shell/data/option_file.h"
-#include "shell/scene_machine.h"
 #include "shell/data/sound_table.h"
+#include "shell/scene_machine.h"
+#include "shell/screens/menu.h"
 
 int32_t PendingVolume = 0;
 

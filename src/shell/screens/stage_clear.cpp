@@ -7,11 +7,12 @@
 #include "shell/data/defaults.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
+#include "shell/data/sound_table.h"
+#include "shell/data/stage_file.h"
+#include "shell/scene_machine.h"
 #include "shell/scenes.h"
 #include "shell/screens/screens.h"
-#include "shell/data/sound_table.h"
 #include "shell/stage_driver.h"
-#include "shell/data/stage_file.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ const StageInfo& StageRecord(int stageNo) {
 
 // A stage that the set `mask` names joins the stage select's list.
 void ListStageIf(const StageSet& mask, int stageNo) {
-    if (stageNo < 1 || stageNo > MaxStages) return;
+    if (stageNo < 1 || stageNo > StageCount) return;
     const int flag = stageNo - 1;
     if (!GameConfig.StageMask1.test(flag) && mask.test(flag)) {
         GameConfig.StageMask1.set(flag);
@@ -77,7 +78,7 @@ StartedMusic GoOn() {
 }
 
 void BackToStageSelect(const StartedMusic& started) {
-    StartNewGame();
+    StartNewGame(EndedRun::Counts);
     GameState.Scene = SceneStageSelect;
     if (started.Intro != -1) StopSoundMem(started.Intro);
     if (started.CharSelect) StopTrack(BgmCharSelect);

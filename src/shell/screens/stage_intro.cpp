@@ -7,10 +7,10 @@
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
 #include "shell/data/resources.h"
-#include "shell/scenes.h"
-#include "shell/screens/screens.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
+#include "shell/scenes.h"
+#include "shell/screens/screens.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
 #include "shell/data/resources.h"
+#include "shell/data/sound_table.h"
+#include "shell/data/stage_file.h"
 #include "shell/scene_machine.h"
 #include "shell/scenes.h"
 #include "shell/screens/screens.h"
-#include "shell/data/sound_table.h"
-#include "shell/data/stage_file.h"
 
 int32_t SelectCursorY = SelectTopY;
 int32_t SelectScroll = 0;
@@ -142,7 +142,7 @@ void DrawPictureRows() {
         } else {
             const int stage = StageOfListEntry(entry);
             // A row past the listed stages has no picture of its own.
-            cell = stage <= MaxStages ? 2 * (stage - 1) + (selected ? 1 : 0) : -1;
+            cell = stage <= StageCount ? 2 * (stage - 1) + (selected ? 1 : 0) : -1;
         }
         DrawGraph(x0, y0 + h * r, PatternCell(cell), 1);
     }
@@ -159,7 +159,7 @@ void DrawGrid() {
     for (int i = 0; i < 9; ++i) {
         if (i >= Count()) break;
         const int stage = StageOfListEntry(i + SelectScroll);
-        if (stage > MaxStages) continue;
+        if (stage > StageCount) continue;
         const bool selected = !onQuit && CursorRow() == i;
         DrawGraph(52 + 186 * (i % 3), 32 + 144 * (i / 3), PatternCell(2 * (stage - 1) + (selected ? 1 : 0)),
                   0);
@@ -207,7 +207,7 @@ void MoveCursor() {
 
 // The entry chosen lies past the stages of the game: the game is over as after its last stage.
 void ChoosePastTheLast() {
-    GameState.StageNo = std::clamp(GameConfig.StageNum, 1, MaxStages);
+    GameState.StageNo = std::clamp(GameConfig.StageNum, 1, StageCount);
     GameState.Scene = SceneEnding;
     if (BgmHandles[BgmGameClear] != -1) {
         StopBgm(BgmHandles[BgmGameClear]);
@@ -219,7 +219,7 @@ void ChooseRow(int row) {
     RestartSe(SeKettei);
     StopTrack(BgmMenu);
     const int stage = StageOfListEntry(row + SelectScroll);
-    if (stage > std::min(GameConfig.StageNum, MaxStages)) {
+    if (stage > std::min(GameConfig.StageNum, StageCount)) {
         ChoosePastTheLast();
         return;
     }
@@ -258,7 +258,7 @@ int32_t MenuCursorStep() {
 }
 
 int StageOfListEntry(int entry) {
-    const int last = std::min(GameConfig.StageNum, MaxStages);
+    const int last = std::min(GameConfig.StageNum, StageCount);
     int seen = 0;
     for (int stage = 1; stage <= last; ++stage) {
         if (!GameConfig.StageMask1.test(stage - 1)) continue;
@@ -271,11 +271,6 @@ int StageOfListEntry(int entry) {
 int NextStageAfter(int stageNo) {
     const int next = StageAfter(stageNo);
     return next <= GameConfig.StageNum ? next : 0;
-}
-
-void LoadStageForPlay(int stageNo) {
-    if (stageNo < 1 || stageNo > MaxStages) return;
-    LoadStageAndCharFiles(stageNo);
 }
 
 void DrawStageSelect() {

@@ -5,9 +5,9 @@
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
 #include "shell/data/resources.h"
+#include "shell/data/sound_table.h"
 #include "shell/scenes.h"
 #include "shell/screens/screens.h"
-#include "shell/data/sound_table.h"
 
 int32_t TitleTimer = 0;
 
