@@ -16,13 +16,13 @@
 namespace {
 
 struct KindFacts {
-    int32_t kind;
-    bool revives;
-    bool hidden;  // out of reach at rest for every hit
-    bool perched; // out of reach at rest for the hits that spare perched enemies
-    bool water;
-    bool boss;
-    int32_t category;
+    int32_t kind = 0;
+    bool revives = false;
+    bool hidden = false;  // out of reach at rest for every hit
+    bool perched = false; // out of reach at rest for the hits that spare perched enemies
+    bool water = false;
+    bool boss = false;
+    int32_t category = 0;
 };
 
 constexpr KindFacts Facts[] = {

@@ -143,7 +143,8 @@ constexpr std::array<EnemyHandler, AttackModeCount> AttackRoutines{{
     BossAttackForward,    // AttackForward
 }};
 
-template <class Row, std::size_t N> constexpr bool InKindOrder(const std::array<Row, N>& rows, int32_t first) {
+template <class Row, std::size_t N>
+constexpr bool InKindOrder(const std::array<Row, N>& rows, int32_t first) {
     for (std::size_t i = 0; i < N; ++i)
         if (rows[i].Kind != first + static_cast<int32_t>(i)) return false;
     return true;

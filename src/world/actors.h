@@ -113,7 +113,8 @@ int FindFreeEnemySlot();
 int FindFreeEnemyShotSlot();
 int FindFreeMapObjectSlot();
 
-// Frees every slot of the three slotted pools (stage start).
+// Frees every slot of the three slotted pools (stage start); the enemy pools also drop their
+// sprites and the looping effects their enemies started.
 void ClearActorPools();
 
 // A double position truncated toward zero, saturated to the int range (positions far outside the
