@@ -14,40 +14,7 @@ void ShotNotYetWritten(int32_t slot) {
 }
 } // namespace
 
-// Walkers, hoppers, fliers and the pipe plant: harmful only by contact.
-void EnemyWalker(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyLedgeWalker(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyCrawler(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemySpikedWalker(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyRoller(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyHopper(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyMissile(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyChaser(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyVerticalSine(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyHorizontalSine(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyPipePlant(int32_t slot) {
-    NotYetWritten(slot);
-}
+// Each block below is one family still to be written.
 
 // Jump shooters, fire breathers, bombers, flame patrols and turrets, and their shots.
 void EnemyJumpShooter(int32_t slot) {

@@ -10,13 +10,15 @@
 #include "shell/data/keys.h"
 #include "shell/data/map_codes.h"
 #include "shell/data/stage_file.h"
+#include "world/cells.h"
 #include "world/map_objects.h"
 #include "world/map_scan.h"
 
 #include <cstring>
 
-int EnemyChipCode(char c) {
+int FixtureChipCode(char c) {
     switch (c) {
+    case 'b': return 1;
     case 'w': return 21;
     case 'l': return 22;
     case 'h': return 23;
@@ -39,8 +41,9 @@ void SetUpEnemyStage(std::initializer_list<const char*> rows, int mapchipNum, in
     int r = 0;
     for (const char* line : rows) {
         for (int c = 0; line[c] != '\0'; ++c) {
-            const int code = EnemyChipCode(line[c]);
+            const int code = FixtureChipCode(line[c]);
             if (code == 0) continue;
+            if (line[c] == 'b') SetCell(r, c, CellSolid);
             MapCodes[r / MapScreenCells][c / MapScreenCells][r % MapScreenCells][c % MapScreenCells] = code;
         }
         ++r;
