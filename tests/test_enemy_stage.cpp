@@ -12,11 +12,13 @@
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
 #include "shell/data/map_codes.h"
+#include "shell/runner_support.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world/map_scan.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -145,9 +147,12 @@ TEST(EnemyStage, DroppingOntoAWalkerBoxedInAPitStompsIt) {
     for (int f = 0; f < 40 && e.Alive == 1; ++f) EnemyStageFrame();
     EXPECT_EQ(e.Alive, 0);
     EXPECT_EQ(Player.Hp, 3);
+    // The runner's state line counts the flattened body until it is gone.
+    EXPECT_NE(FormatRunnerState().find(" enemies=1 eshots=0"), std::string::npos);
     EnemyStageFrames(25);
     EXPECT_EQ(GameState.Score, 100);
     EXPECT_EQ(ActiveEnemies(), 0);
+    EXPECT_NE(FormatRunnerState().find(" score=100 highscore=0 enemies=0 eshots=0"), std::string::npos);
     EXPECT_EQ(GetCell(6, 11), CellSpent); // it never comes back
 }
 

@@ -58,14 +58,21 @@ void DropLoopsOfFreeSlots() {
         if (Loops[i] != NoLoop && Enemies[i].Active != 1) StopEnemyLoop(i);
 }
 
-int32_t CountActiveShots() {
+} // namespace
+
+int32_t EnemiesInUse() {
+    int32_t n = 0;
+    for (const CEnemy& e : Enemies)
+        if (e.Active == 1) ++n;
+    return n;
+}
+
+int32_t EnemyShotsInUse() {
     int32_t n = 0;
     for (const CMovableObject& s : EnemyShots)
         if (s.Active == 1) ++n;
     return n;
 }
-
-} // namespace
 
 void InitEnemy(int32_t slot, int32_t row, int32_t col, int32_t kind) {
     if (GameState.BossDefeated) return;
@@ -181,7 +188,7 @@ void ResetEnemyPools() {
 
 void UpdateEnemies() {
     if (GameState.FrameCount == 0) {
-        ShotCount = CountActiveShots();
+        ShotCount = EnemyShotsInUse();
         SeedEnemyRand(EnemyRandStart);
     }
     DropLoopsOfFreeSlots();
@@ -201,7 +208,7 @@ void UpdateEnemyShots() {
         if (EnemyShots[i].Active != 1) continue;
         if (const ShotKindRow* row = FindShotKind(EnemyShots[i].Kind)) row->Handler(i);
     }
-    ShotCount = CountActiveShots();
+    ShotCount = EnemyShotsInUse();
 }
 
 void EnemyNone(int32_t) {}

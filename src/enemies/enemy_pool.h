@@ -33,6 +33,10 @@ void InitEnemyShot(int32_t slot, int32_t kind);
 CEnemy* NewEnemy(int32_t kind);
 CMovableObject* NewEnemyShot(int32_t kind);
 
+// Slots in use: enemies alive or beaten, and enemy shots.
+int32_t EnemiesInUse();
+int32_t EnemyShotsInUse();
+
 // Ends an enemy or a shot: the slot is free again and a looping effect the enemy started stops.
 void FreeEnemy(int32_t slot);
 void FreeEnemyShot(int32_t slot);
