@@ -90,6 +90,18 @@ TEST_F(EnemyDefeat, TheFirstFrameGivesTheBodyAndEveryFrameTheSpriteAndAge) {
     EXPECT_EQ(e.Age, 4);
 }
 
+// Knocked off before it ever ran, it holds its Age at 0 all the way down: its first frame's set-up
+// must not run again and again.
+TEST_F(EnemyDefeat, ABodyBeatenBeforeItsFirstFrameIsSetUpOnlyAsABody) {
+    CEnemy& e = StillEnemy(0, 5);
+    KnockOffEnemy(e);
+    Frames(0, 10);
+    EXPECT_EQ(FirstFrames, 0);
+    EXPECT_EQ(e.Age, 0);
+    EXPECT_EQ(e.HitOffset[HitTop], 13);
+    EXPECT_EQ(e.X, 5 * 32 + 10);
+}
+
 TEST_F(EnemyDefeat, LeavingTheActiveAreaFreesTheSlotWithoutPointsAndKeepsTheCell) {
     struct Case {
         double x;

@@ -90,7 +90,8 @@ void KnockOffEnemy(CEnemy& e) {
 int32_t BeginEnemyFrame(int32_t slot, const EnemyKindFrame& frame) {
     CEnemy& e = Enemies[slot];
     if (e.Age == 0) {
-        if (frame.FirstFrame) frame.FirstFrame(e);
+        // A body beaten before its first frame holds its Age at 0: its set-up moves it only once.
+        if (frame.FirstFrame && e.Alive == 1) frame.FirstFrame(e);
         const EnemyBody& b = frame.Body;
         e.SetHitRect(b.Left, b.Right, b.Top, b.Bottom);
         e.Hp = b.Hp;
