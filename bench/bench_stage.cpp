@@ -1,14 +1,17 @@
 // Cost of one whole stage frame (the driver's update and the stage draw, headless) on the largest
-// sample stage, and of the map-chip scan alone on the largest stage the format allows.
+// sample stage, the same with both enemy pools full (and their steps alone), and of the map-chip
+// scan alone on the largest stage the format allows.
+#include "enemies/enemy_kinds.h"
+#include "enemies/enemy_pool.h"
 #include "game_harness.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
+#include "shell/data/map_codes.h"
+#include "shell/data/stage_file.h"
 #include "shell/runner_support.h"
 #include "shell/stage_driver.h"
-#include "shell/data/stage_file.h"
-#include "shell/data/map_codes.h"
 #include "world/map_scan.h"
 #include "world/stage_draw.h"
 
@@ -16,6 +19,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -55,6 +59,60 @@ void BM_StageFrameLargestSampleStage(benchmark::State& state) {
     state.SetLabel("stage " + std::to_string(stage));
 }
 BENCHMARK(BM_StageFrameLargestSampleStage)->Unit(benchmark::kMicrosecond);
+
+// Every free enemy slot gets one of the contact kinds somewhere over the view, every free shot
+// slot an aimed shot; the player keeps its hit points.
+void FillEnemyPools() {
+    static constexpr int32_t Kinds[] = {EnemyKindWalker, EnemyKindLedgeWalker,  EnemyKindCrawler,
+                                        EnemyKindHopper, EnemyKindVerticalSine, EnemyKindHorizontalSine,
+                                        EnemyKindChaser, EnemyKindSpikedWalker, EnemyKindRoller};
+    for (int i = 0; i < EnemyPoolSize; ++i) {
+        if (Enemies[i].Active) continue;
+        InitEnemy(i, -1, -1, Kinds[i % std::size(Kinds)]);
+        Enemies[i].X = ScrollX + 16 + 12 * i;
+        Enemies[i].Y = ScrollY + 64 + (i % 6) * 48;
+        Enemies[i].HomeCol = static_cast<int32_t>(Enemies[i].X) / 32;
+    }
+    for (int i = 0; i < EnemyShotPoolSize; ++i) {
+        CMovableObject& s = EnemyShots[i];
+        if (s.Active) continue;
+        InitEnemyShot(i, ShotKindAimed);
+        s.X = ScrollX + 6 * i;
+        s.Y = ScrollY + 32 + (i % 10) * 40;
+        s.Angle = 0.1 * i;
+        s.SetHitRect(-12, 12, -12, 12);
+    }
+    Player.Hp = 3;
+}
+
+void BM_StageFrameFiftyEnemiesAndAHundredShots(benchmark::State& state) {
+    const int stage = EnterLargestSampleStage();
+    SetDrawScreen(DX_SCREEN_BACK);
+    for (auto _ : state) {
+        FillEnemyPools();
+        UpdateStage(stage);
+        DrawStageScene(stage);
+        if (GameState.Scene != SceneStage) {
+            state.PauseTiming();
+            EnterLargestSampleStage();
+            state.ResumeTiming();
+        }
+    }
+    state.SetLabel("stage " + std::to_string(stage));
+}
+BENCHMARK(BM_StageFrameFiftyEnemiesAndAHundredShots)->Unit(benchmark::kMicrosecond);
+
+// The enemy and shot steps alone with both pools full (no player, no scan, no drawing).
+void BM_EnemyStepsFiftyEnemiesAndAHundredShots(benchmark::State& state) {
+    EnterLargestSampleStage();
+    for (auto _ : state) {
+        FillEnemyPools();
+        UpdateEnemies();
+        UpdateEnemyShots();
+        GameState.FrameCount++;
+    }
+}
+BENCHMARK(BM_EnemyStepsFiftyEnemiesAndAHundredShots)->Unit(benchmark::kMicrosecond);
 
 // 10 x 10 screens (300 x 300 cells) of map chips: the scan visits all of them every frame.
 void BM_ScanFullSizeStage(benchmark::State& state) {

@@ -1,4 +1,7 @@
-// The names of the enemy and enemy-shot kinds, as stage files, cells and shots speak of them by number.
+// The enemy and enemy-shot kinds: their names, as stage files, cells and shots speak of them by
+// number, and one table row per kind with the facts the rest of the game asks of a kind (its
+// handler, its sheet, whether it revives, hides at rest, spawns in water or is a boss). Adding a
+// kind is one row here and its handler in its family's file.
 #pragma once
 
 #include <cstdint>
@@ -101,3 +104,71 @@ enum ShotKind : int32_t {
     ShotKindBossOrbit = 1006,
     ShotKindBossBeam = 1007,
 };
+
+// The routine a boss's current phase runs as its whole frame, 0..11 (the boss file's values).
+enum AttackMode : int32_t {
+    AttackNone = 0,
+    AttackLob = 1,
+    AttackChargeBall = 2,
+    AttackBounce = 3,
+    AttackStar = 4,
+    AttackSpiral = 5,
+    AttackOrbit = 6,
+    AttackBeam = 7,
+    AttackIdle = 8,
+    AttackIdle2 = 9,
+    AttackAimed = 10,
+    AttackForward = 11,
+    AttackModeCount = 12,
+};
+
+constexpr int32_t EnemyKindCount = 53; // 0..52
+constexpr int32_t BossKindFirst = EnemyKindBoss1;
+constexpr int32_t BossKindLast = EnemyKindBoss10;
+constexpr int32_t ShotKindCount = 22;    // 0..21
+constexpr int32_t BossShotKindCount = 8; // 1000..1007
+
+// Every handler gets only its slot index and reaches its record through the pool.
+using EnemyHandler = void (*)(int32_t slot);
+using ShotHandler = void (*)(int32_t slot);
+
+// What a kind shows while it rests (State 0): most are there to be hit; the pipe plant sits in its
+// pipe where nothing reaches it; the swooper perches where only some of the player's shots miss it.
+enum class AtRest : uint8_t {
+    Shown,
+    Hidden,
+    Perched,
+};
+
+struct EnemyKindRow {
+    int32_t Kind;
+    EnemyHandler Handler;
+    int32_t Category;     // DrawCategory of its normal sprite
+    bool Revives = false; // stunned rather than beaten, it gets up again by itself
+    AtRest Rest = AtRest::Shown;
+    bool SpawnsInWater = false; // its map chip marks the cell as water with a spawned enemy
+    bool IsBoss = false;        // a boss: run by its phase's AttackMode, beaten only in its fight
+};
+
+struct ShotKindRow {
+    int32_t Kind;
+    ShotHandler Handler;
+    int32_t Category; // DrawCategory of its sprite
+};
+
+// The row of an enemy kind (0..52 and the bosses 1001..1010); nullptr for any other number.
+const EnemyKindRow* FindEnemyKind(int32_t kind);
+// The row of a shot kind (0..21 and 1000..1007); nullptr for any other number.
+const ShotKindRow* FindShotKind(int32_t kind);
+// The routine of an AttackMode; a value outside 0..11 runs AttackNone's.
+EnemyHandler BossAttackRoutine(int32_t attackMode);
+
+// The facts of a kind number; an unknown number has none of them.
+bool IsBossKind(int32_t kind);
+// 0..9 for boss kinds 1001..1010 (their Bosses record), -1 for every other kind.
+int32_t BossIndexOf(int32_t kind);
+bool KindRevives(int32_t kind);
+bool KindSpawnsInWater(int32_t kind);
+// Whether an enemy of this kind in this state is out of reach: the pipe plant in its pipe, and
+// with `perchedToo` the perched swooper as well.
+bool KindHiddenAtRest(int32_t kind, int32_t state, bool perchedToo = false);

@@ -23,11 +23,11 @@ void PlaySound(int32_t id) {
 
 bool Refused(const CEnemy& e, int slot, const EnemyHitRule& rule, int enemy) {
     const CharacterInfo& ch = PlayedCharacter(Player.CharIndex);
-    const bool boss = e.Kind > 1000;
+    const bool boss = IsBossKind(e.Kind);
     if (rule.RefuseDownedRevivers && IsReviverKind(enemy) && e.Alive == 0) return true;
     if (KindIn(e.Kind, rule.ImmuneKinds, rule.ImmuneCount)) return true;
-    // A pipe plant hidden in its pipe (and, for some shots, kind 44 at rest) cannot be hit.
-    if (e.State == 0 && (e.Kind == 7 || (rule.HiddenKind44 && e.Kind == 44))) return true;
+    // A pipe plant hidden in its pipe (and, for some shots, the perched swooper) cannot be hit.
+    if (KindHiddenAtRest(e.Kind, e.State, rule.HiddenKind44)) return true;
     if (boss && !GameState.BattleLock) return true;
     if (!boss && ch.Power[slot] == 0) return true;
     if (boss && ch.PowerToBoss[slot] == 0) return true;
@@ -51,8 +51,7 @@ int CountActiveShots(int type, bool originalsOnly) {
 
 bool IsReviverKind(int enemy) {
     if (enemy < 0 || enemy >= EnemyPoolSize) return false;
-    const int32_t k = Enemies[enemy].Kind;
-    return k == 11 || k == 14 || k == 28 || k == 39;
+    return KindRevives(Enemies[enemy].Kind);
 }
 
 int HitEnemy(int enemy, const RECT& area, int slot, const EnemyHitRule& rule) {
@@ -73,7 +72,7 @@ int HitEnemy(int enemy, const RECT& area, int slot, const EnemyHitRule& rule) {
     if (e.Alive != 1) return HitHarmless;
 
     const CharacterInfo& ch = PlayedCharacter(Player.CharIndex);
-    const bool boss = e.Kind > 1000;
+    const bool boss = IsBossKind(e.Kind);
     int32_t damage = boss ? ch.PowerToBoss[slot] : ch.Power[slot];
     if (damage == -1) {
         damage = boss ? rule.BossDamage : rule.Damage;

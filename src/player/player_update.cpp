@@ -2,6 +2,7 @@
 // mode of this frame, then the camera and the bounds of the stage or the screen.
 #include "player/player_physics.h"
 
+#include "enemies/enemy_pool.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
 #include "shell/data/stage_file.h"
@@ -52,6 +53,7 @@ void HoldInsideBounds(CPlayer& p) {
 void CPlayer::Update() {
     if (KeyIsPressed(KeyS)) {
         GameState.Paused = 1;
+        PauseEnemyLoops();
         return;
     }
     if (Control == -1) Control = 0;

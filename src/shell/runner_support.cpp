@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "enemies/enemy_pool.h"
 #include "player/player.h"
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"
@@ -23,9 +24,10 @@ int EnterStageDirectly(int stageNo, int character) {
 std::string FormatRunnerState() {
     char line[256];
     std::snprintf(line, sizeof line,
-                  "scene=%d stage=%d frame=%d x=%.2f y=%.2f hp=%d lives=%d coins=%d score=%d highscore=%d",
+                  "scene=%d stage=%d frame=%d x=%.2f y=%.2f hp=%d lives=%d coins=%d score=%d highscore=%d "
+                  "enemies=%d eshots=%d",
                   GameState.Scene, GameState.StageNo, GameState.FrameCount, Player.X, Player.Y,
                   static_cast<int>(Player.Hp), GameState.Lives, GameState.Coins, GameState.Score,
-                  GameState.HighScore);
+                  GameState.HighScore, EnemiesInUse(), EnemyShotsInUse());
     return line;
 }

@@ -6,5 +6,6 @@
 // Enters stage stageNo with character index character (0-based) by the calls the character
 // select makes after a stage was chosen. 0 ok, -1 when the stage or character is out of range.
 int EnterStageDirectly(int stageNo, int character);
-// "scene=.. stage=.. frame=.. x=.. y=.. hp=.. lives=.. coins=.. score=.. highscore=.."
+// "scene=.. stage=.. frame=.. x=.. y=.. hp=.. lives=.. coins=.. score=.. highscore=.. enemies=..
+// eshots=..": enemies counts the slots in use, beaten enemies still on their way out included.
 std::string FormatRunnerState();

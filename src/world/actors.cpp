@@ -1,6 +1,7 @@
 // The actor pools and the geometry every actor shares.
 #include "world/actors.h"
 
+#include "enemies/enemy_pool.h"
 #include "player/player.h"
 
 #include <cmath>
@@ -73,7 +74,6 @@ int FindFreeMapObjectSlot() {
 }
 
 void ClearActorPools() {
-    FreeAll(Enemies);
-    FreeAll(EnemyShots);
+    ResetEnemyPools();
     FreeAll(MapObjects);
 }

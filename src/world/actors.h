@@ -5,6 +5,7 @@
 // virtual operations. A slot is free while its Active is 0.
 #pragma once
 
+#include "enemies/enemy_kinds.h" // IsBossKind: whether an Enemies slot holds a boss
 #include "platform/platform.h"
 
 #include <cstdint>
@@ -100,8 +101,6 @@ class CEnemy : public CMovableObject {
 constexpr int EnemyPoolSize = 50;
 constexpr int EnemyShotPoolSize = 100;
 constexpr int MapObjectPoolSize = 200;
-constexpr int BossKindFirst = 1001;
-constexpr int BossKindLast = 1010;
 
 class CPlayer;
 extern CPlayer Player;
@@ -109,16 +108,13 @@ extern CEnemy Enemies[EnemyPoolSize];
 extern CMovableObject EnemyShots[EnemyShotPoolSize];
 extern CMovableObject MapObjects[MapObjectPoolSize];
 
-inline bool IsBossKind(int32_t kind) {
-    return kind >= BossKindFirst && kind <= BossKindLast;
-}
-
 // The lowest free slot of a pool, or -1 when every slot is taken (the creation is then dropped).
 int FindFreeEnemySlot();
 int FindFreeEnemyShotSlot();
 int FindFreeMapObjectSlot();
 
-// Frees every slot of the three slotted pools (stage start).
+// Frees every slot of the three slotted pools (stage start); the enemy pools also drop their
+// sprites and the looping effects their enemies started.
 void ClearActorPools();
 
 // A double position truncated toward zero, saturated to the int range (positions far outside the

@@ -17,7 +17,6 @@ namespace {
 constexpr int32_t ImgBrick = 0;
 constexpr int32_t ImgDebrisRight = 69;
 constexpr int32_t ImgDebrisLeft = 68;
-constexpr int32_t PipePlantKind = 7;
 
 bool HasObjectAt(int32_t row, int32_t col) {
     for (int32_t i = 0; i <= ObjectTop && i < MapObjectPoolSize; ++i) {
@@ -139,10 +138,10 @@ void BumpFromBelow(int32_t x, int32_t yTop) {
     RECT cut;
     for (int32_t i = 0; i < EnemyPoolSize; ++i) {
         CEnemy& e = Enemies[i];
-        if (!e.Active || e.Kind >= BossKindFirst) continue;
+        if (!e.Active || IsBossKind(e.Kind)) continue;
         const bool reviver = IsReviverKind(i);
         if (reviver && !e.Alive) continue;
-        if (e.Kind == PipePlantKind && e.State == 0) continue;
+        if (KindHiddenAtRest(e.Kind, e.State)) continue;
         const RECT box = e.HitRect();
         if (!IntersectRect(&cut, &r, &box)) continue;
         if (e.Alive == 1) {

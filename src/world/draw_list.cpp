@@ -95,9 +95,9 @@ void DrawFacing(int sx, int sy, int handle, const CMovableObject& a, int half) {
 bool OwnerBlastColors(const CMovableObject& shot, unsigned int* c1, unsigned int* c2) {
     const CEnemy* boss = EnemyAt(shot.HomeRow);
     if (!boss) return false;
-    int32_t b = boss->Kind - BossKindFirst;
+    int32_t b = BossIndexOf(boss->Kind);
     int32_t phase = boss->Work[1];
-    if (b < 0 || b >= BossCount || phase < 0 || phase >= BossPhaseRecords) return false;
+    if (b < 0 || phase < 0 || phase >= BossPhaseRecords) return false;
     *c1 = Bosses[b].Phases[phase].BlastColor1;
     *c2 = Bosses[b].Phases[phase].BlastColor2;
     return true;
@@ -111,25 +111,25 @@ void DrawShotCell(int sx, int sy, int handle, int32_t index) {
     const int32_t frame = GameState.FrameCount;
     unsigned int c1 = 0, c2 = 0;
     switch (s->Kind) {
-    case 1002:
-    case 1003: {
-        int period = s->Kind == 1002 ? 32 : 16;
+    case ShotKindBossChargeBall:
+    case ShotKindBossBounce: {
+        int period = s->Kind == ShotKindBossChargeBall ? 32 : 16;
         if (OwnerBlastColors(*s, &c1, &c2))
             DrawCircle(sx, sy, s->SpriteCells[0].Image, frame % period < period / 2 ? c1 : c2, 1);
         break;
     }
-    case 1004:
+    case ShotKindBossStar:
         if (s->Dir == 0)
             DrawGraph(sx, sy, handle, Trans);
         else if (s->Dir == 1)
             DrawTurnGraph(sx, sy, handle, Trans);
         break;
-    case 1005: {
+    case ShotKindBossSpiral: {
         double sense = (s->Dir % 2 == 0) ? 1.0 : -1.0;
         DrawRotaGraph(sx, sy, 1.0, -TwoPi * sense * s->Age / 80.0, handle, Trans, s->Dir == 1);
         break;
     }
-    case 1007:
+    case ShotKindBossBeam:
         if (OwnerBlastColors(*s, &c1, &c2)) {
             unsigned int c = frame % 32 < 16 ? c1 : c2;
             if (s->State == 1) DrawCircle(sx, sy, s->SpriteCells[0].Image, c, 1);
@@ -141,10 +141,11 @@ void DrawShotCell(int sx, int sy, int handle, int32_t index) {
     default: DrawRotaGraph(sx, sy, 1.0, s->Rotation, handle, Trans, s->Dir == 1); break;
     }
     // An explosion's first frames flash the whole screen white.
-    if (s->Kind == 1006 && s->Work[0] == 0 && s->Age >= 0 && s->Age < 12) {
+    if (s->Kind == ShotKindBossOrbit && s->Work[0] == 0 && s->Age >= 0 && s->Age < 12) {
         int a = s->Age <= 5 ? s->Age * 255 / 5 : (11 - s->Age) * 255 / 5;
         SetDrawBlendMode(DX_BLENDMODE_ALPHA, a);
-        DrawBox(0, 0, ScreenWidth > 640 ? ScreenWidth : 640, ScreenHeight > 480 ? ScreenHeight : 480, ColorWhite, 1);
+        DrawBox(0, 0, ScreenWidth > 640 ? ScreenWidth : 640, ScreenHeight > 480 ? ScreenHeight : 480,
+                ColorWhite, 1);
         SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
     }
     if (dark) ApplyDarknessBrightness();

@@ -38,13 +38,17 @@ void PlaceFixturePlayer(double x, int bottom, int airborne) {
     ResetKeyStates();
 }
 
-void PlayerFrame(std::initializer_list<int> down) {
+void FeedPlayerKeys(std::initializer_list<int> down) {
     bool now[256] = {};
     for (int k : down) now[k] = true;
     for (int k = 0; k < 256; ++k) {
         KeyStates[k] = now[k] ? (WasDown[k] ? KeyHeld : KeyPressed) : KeyUp;
         WasDown[k] = now[k];
     }
+}
+
+void PlayerFrame(std::initializer_list<int> down) {
+    FeedPlayerKeys(down);
     Player.Update();
     GameState.FrameCount++;
 }

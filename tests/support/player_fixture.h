@@ -8,6 +8,8 @@ void LoadFixtureCharacter(const char* file);
 // The player as a stage start leaves it, with its feet at `bottom`, past the opening frames,
 // with no boss fight, no pause and no score.
 void PlaceFixturePlayer(double x, int bottom, int airborne = 0);
+// Sets the key states of one frame: exactly these keys down (pressed on their first frame).
+void FeedPlayerKeys(std::initializer_list<int> down);
 // One stage frame of the player with exactly these keys down (pressed on their first frame).
 void PlayerFrame(std::initializer_list<int> down = {});
 void PlayerFrames(int n, std::initializer_list<int> down = {});

@@ -1,0 +1,31 @@
+// Small stages with enemies for the enemy tests: a map of terrain and enemy chips, the player
+// placed on it, and stage frames run in the driver's order.
+#pragma once
+
+#include <initializer_list>
+
+// SetUpWorldMap's terrain characters, plus enemy chips the scan spawns when they come near the
+// view: 'w' walker, 'l' ledge walker, 'c' crawler, 's' spiked walker, 'p' pipe plant, 'C' chaser,
+// 'h' hopper, 'm' missile, 'v' vertical sine flier, 'z' horizontal sine flier, 'r' roller,
+// 'B' boss 1; and 'b' a brick (solid, bumped from below). The stage has no time limit; enemies do not revive;
+// the player is character 0 of tests/fixtures/player/char_runner.txt (a stomping runner) standing far right
+// of the map, with the camera at the origin.
+void SetUpEnemyStage(std::initializer_list<const char*> rows, int mapchipNum = 1, int mapsetYNum = 1);
+
+// The map code an enemy or brick character of the map stands for (0 for the others).
+int FixtureChipCode(char c);
+
+// One stage frame as the driver runs it (player, map-chip scan, map objects, enemies, enemy shots;
+// the frame counter advances), with exactly these keys down.
+void EnemyStageFrame(std::initializer_list<int> down = {});
+void EnemyStageFrames(int n, std::initializer_list<int> down = {});
+// One frame of the enemy and shot steps alone; the frame counter advances.
+void EnemyStepFrame();
+void EnemyStepFrames(int n);
+
+// Creates an enemy of `kind` in the lowest free slot at cell (row, col) and answers its slot (-1
+// when none was made).
+int SpawnTestEnemy(int kind, int row, int col);
+// Active enemies and shots.
+int ActiveEnemies();
+int ActiveShots();
