@@ -7,7 +7,8 @@
 // SetUpWorldMap's terrain characters, plus enemy chips the scan spawns when they come near the
 // view: 'w' walker, 'l' ledge walker, 'c' crawler, 's' spiked walker, 'p' pipe plant, 'C' chaser,
 // 'h' hopper, 'm' missile, 'v' vertical sine flier, 'z' horizontal sine flier, 'r' roller,
-// 'B' boss 1. The stage has no time limit; enemies do not revive; the player is character 0 of
+// 'j' jump shooter, 'f' fire breather, 'b' bomber, 'F' flame patrol, 't' turret, 'B' boss 1.
+// The stage has no time limit; enemies do not revive; the player is character 0 of
 // tests/fixtures/player/char_runner.txt (a stomping runner) standing far right of the map, with
 // the camera at the origin.
 void SetUpEnemyStage(std::initializer_list<const char*> rows, int mapchipNum = 1, int mapsetYNum = 1);
