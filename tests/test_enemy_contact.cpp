@@ -211,7 +211,9 @@ TEST_F(EnemyContact, ABoxedInEnemyIsCrushed) {
         Foe().SetHitRect(0, 32, 0, 32);
         EnemyTouchPlayer(0, c.contact, 1, 1, c.noCrush);
         EXPECT_EQ(Foe().Alive == 0, c.crushed);
-        if (c.crushed) EXPECT_EQ(Foe().DeathMode, DeathKnockedOff);
+        if (c.crushed) {
+            EXPECT_EQ(Foe().DeathMode, DeathKnockedOff);
+        }
         EXPECT_EQ(GameState.Score, 0);
     }
 }

@@ -323,7 +323,9 @@ TEST_F(KickedBody, ItBeatsAWeakEnemyAndSparesABossOutsideItsFight) {
         }
         EXPECT_EQ(target.Hp, c.hpAfter);
         EXPECT_EQ(target.Alive, c.alive);
-        if (c.alive == 0) EXPECT_EQ(target.DeathMode, c.deathMode);
+        if (c.alive == 0) {
+            EXPECT_EQ(target.DeathMode, c.deathMode);
+        }
         EXPECT_EQ(GameState.Score, c.score);
     }
 }

@@ -95,7 +95,9 @@ TEST_F(EnemyFliers, TheVerticalSineFlierSwingsSixtyFourPixelsUpEveryOneHundredAn
     for (int f = 0; f < 128; ++f) {
         EnemyStepFrame();
         top = std::min(top, e.Y);
-        if (f == 63) EXPECT_NEAR(e.Y, 128 - 64, 1.0);
+        if (f == 63) {
+            EXPECT_NEAR(e.Y, 128 - 64, 1.0);
+        }
     }
     EXPECT_NEAR(128 - top, 64, 1.0);
     EXPECT_NEAR(e.Y, 128, 1e-3); // pi is taken as 3.141593
@@ -112,8 +114,12 @@ TEST_F(EnemyFliers, TheHorizontalSineFlierSwingsLeftAndBackEveryThreeHundredAndS
     for (int f = 0; f < 360; ++f) {
         EnemyStepFrame();
         left = std::min(left, e.X);
-        if (f == 90) EXPECT_EQ(e.Dir, 0);
-        if (f == 270) EXPECT_EQ(e.Dir, 1);
+        if (f == 90) {
+            EXPECT_EQ(e.Dir, 0);
+        }
+        if (f == 270) {
+            EXPECT_EQ(e.Dir, 1);
+        }
     }
     EXPECT_NEAR(800 - left, 163, 1.0);
     EXPECT_NEAR(e.X, 800, 1e-3); // pi is taken as 3.141593

@@ -46,10 +46,11 @@ TEST(EnemyWalkers, AWalkerTurnsAtAWallInTheFrameItIsBlocked) {
     int turnedAt = -1;
     for (int f = 0; f < 400 && turnedAt < 0; ++f) {
         EnemyStepFrame();
-        if (e.X == last && f > 0)
+        if (e.X == last && f > 0) {
             turnedAt = f;
-        else if (f > 1)
+        } else if (f > 1) {
             EXPECT_EQ(e.X, last - 1.0) << f;
+        }
         last = e.X;
     }
     ASSERT_GE(turnedAt, 0);
@@ -95,7 +96,9 @@ TEST(EnemyWalkers, TheLedgeWalkerTurnsAtTheLastStepAndThePlainWalkerWalksOff) {
         for (int f = 0; f < 300 && e.Active; ++f) {
             EnemyStepFrame();
             lowest = std::min(lowest, e.X);
-            if (!c.walksOff) ASSERT_EQ(e.Y, 6 * 32) << f;
+            if (!c.walksOff) {
+                ASSERT_EQ(e.Y, 6 * 32) << f;
+            }
         }
         if (c.walksOff) {
             EXPECT_FALSE(e.Active); // fell through the gap and out of the stage
@@ -206,11 +209,15 @@ TEST(EnemyWalkers, TheHopperHopsNinetySixPixelsUpAndForwardEveryEightyFramesOnTh
             starts.push_back(f);
             startX.push_back(e.X);
             peaks.push_back(e.Y);
-            if (landedAt >= 0) EXPECT_EQ(f - landedAt, 80); // a full wait on the ground each time
+            if (landedAt >= 0) {
+                EXPECT_EQ(f - landedAt, 80);
+            } // a full wait on the ground each time
         }
         if (!wasOnGround && e.FallTime == 0) landedAt = f;
         if (!peaks.empty()) peaks.back() = std::min(peaks.back(), e.Y);
-        if (e.FallTime == 0) EXPECT_NEAR(e.Y, 9 * 32, 1.0) << f;
+        if (e.FallTime == 0) {
+            EXPECT_NEAR(e.Y, 9 * 32, 1.0) << f;
+        }
     }
     ASSERT_GE(starts.size(), 3u);
     EXPECT_EQ(starts[0], 79); // its first hop after 80 frames

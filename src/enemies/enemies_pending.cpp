@@ -16,38 +16,6 @@ void ShotNotYetWritten(int32_t slot) {
 
 // Each block below is one family still to be written.
 
-// Jump shooters, fire breathers, bombers, flame patrols and turrets, and their shots.
-void EnemyJumpShooter(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyFireBreather(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyBomber(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyFlamePatrol(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyTurret(int32_t slot) {
-    NotYetWritten(slot);
-}
-void ShotAimed(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void ShotFlamePiece(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void ShotBomb(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void ShotFallingFlame(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void ShotHorizontal(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-
 // Punchers and throwers, and their shots.
 void EnemyPuncher(int32_t slot) {
     NotYetWritten(slot);

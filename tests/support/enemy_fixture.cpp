@@ -25,6 +25,11 @@ int FixtureChipCode(char c) {
     case 'm': return 24;
     case 'c': return 25;
     case 's': return 26;
+    case 'j': return 27;
+    case 'f': return 28;
+    case 'o': return 30;
+    case 'F': return 31;
+    case 't': return 35;
     case 'p': return 29;
     case 'C': return 32;
     case 'v': return 36;

@@ -7,9 +7,10 @@
 // SetUpWorldMap's terrain characters, plus enemy chips the scan spawns when they come near the
 // view: 'w' walker, 'l' ledge walker, 'c' crawler, 's' spiked walker, 'p' pipe plant, 'C' chaser,
 // 'h' hopper, 'm' missile, 'v' vertical sine flier, 'z' horizontal sine flier, 'r' roller,
-// 'B' boss 1; and 'b' a brick (solid, bumped from below). The stage has no time limit; enemies do not revive;
-// the player is character 0 of tests/fixtures/player/char_runner.txt (a stomping runner) standing far right
-// of the map, with the camera at the origin.
+// 'j' jump shooter, 'f' fire breather, 'o' bomber, 'F' flame patrol, 't' turret, 'B' boss 1; and 'b' a
+// brick (solid, bumped from below). The stage has no time limit; enemies do not revive; the player is
+// character 0 of tests/fixtures/player/char_runner.txt (a stomping runner) standing far right of the map,
+// with the camera at the origin.
 void SetUpEnemyStage(std::initializer_list<const char*> rows, int mapchipNum = 1, int mapsetYNum = 1);
 
 // The map code an enemy or brick character of the map stands for (0 for the others).
