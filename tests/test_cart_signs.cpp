@@ -154,8 +154,12 @@ TEST(CartAndSigns, DarknessRunsItsCycleAndEndsOnlyWithTheLastDarkRoom) {
     for (int a = 0; a < 240; ++a) {
         far.Age = a;
         DarknessObject(1);
-        if (a < 40) ASSERT_EQ(far.WorkD[0], 1.0) << a;
-        if (a >= 100 && a < 230) ASSERT_EQ(far.WorkD[0], 0.0) << a;
+        if (a < 40) {
+            ASSERT_EQ(far.WorkD[0], 1.0) << a;
+        }
+        if (a >= 100 && a < 230) {
+            ASSERT_EQ(far.WorkD[0], 0.0) << a;
+        }
     }
     far.Age = 45;
     DarknessObject(1);
@@ -207,10 +211,11 @@ TEST(CartAndSigns, ACharacterGateLetsOnlyItsOwnCharacterThrough) {
         Player.CharIndex = c.character;
         StageFrames(240, {KeyArrowRight});
         EXPECT_EQ(GetCell(9, 10), c.through ? CellEmpty : CellSolid);
-        if (c.through)
+        if (c.through) {
             EXPECT_GT(Player.X, 11 * 32);
-        else
+        } else {
             EXPECT_EQ(Player.HitRect().right, 10 * 32);
+        }
     }
 }
 
