@@ -22,6 +22,7 @@
 #include "world/draw_list.h"
 #include "world/map_objects.h"
 #include "world/map_scan.h"
+#include "world/passages.h"
 
 #include <algorithm>
 
@@ -412,14 +413,10 @@ void UpdateStageTimers(int stage) {
         }
     }
     if (GameState.StageEntryMode == EntryPipe) {
-        if (PendingPipeStage != 0) {
-            GameState.StageNo = PendingPipeStage;
-            PendingPipeStage = 0;
-            char name[32];
-            StageFileName(GameState.StageNo, name, sizeof name);
-            LoadStageFile(name, GameState.StageNo);
-        }
-        StartStage();
+        const int32_t to = PendingPipeStage;
+        PendingPipeStage = 0;
+        // A destination that cannot be read leaves the player in this stage (world/passages).
+        if (to == 0 || LoadStageThroughPipe(to)) StartStage();
     }
     UpdateWind();
     if (GameState.BlockCoinTimer > 0) {

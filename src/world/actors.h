@@ -52,6 +52,8 @@ class CActor {
     void SetHitRect(int32_t left, int32_t right, int32_t top, int32_t bottom);
 
     bool IsInWater() const;
+    // False only when all four corners of the hit rectangle lie in water cells.
+    bool IsNotFullyInWater() const;
     // 1 moved by the whole amount, 0 blocked (after creeping as close as whole pixels allow).
     int32_t MoveDown(double amount);
     int32_t MoveUp(double amount);
