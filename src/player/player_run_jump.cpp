@@ -4,6 +4,7 @@
 
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
+#include "shell/data/map_codes.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
 #include "world/actors.h"
@@ -253,8 +254,8 @@ void CPlayer::UpdateGroundStep() {
 
     if (CartState != 0) MotionState = MotionStand;
     const double footY = Y + HitOffset[HitBottom] + 1;
-    if (MapCodeAtPixel(X + HitOffset[HitLeft] - 1, footY) == 1157 ||
-        MapCodeAtPixel(X + HitOffset[HitRight], footY) == 1157)
+    if (MapCodeAtPixel(X + HitOffset[HitLeft] - 1, footY) == MapStopper ||
+        MapCodeAtPixel(X + HitOffset[HitRight], footY) == MapStopper)
         MotionState = MotionStand; // the stopper floor
 
     CheckWaterEntry(*this);
@@ -345,7 +346,7 @@ void CPlayer::UpdateRunSpeed() {
                 VX = vr / 100 * rc;
                 rc = rc - f < -2 ? -2 : rc - f;
             }
-            if (rc < -w && MapCodeAtPixel(X + 16, Y + HitOffset[HitBottom] + 1) == 20) {
+            if (rc < -w && MapCodeAtPixel(X + 16, Y + HitOffset[HitBottom] + 1) == MapIce) {
                 VX *= 1.2;
                 SlideTimer = 20;
             }
@@ -363,7 +364,7 @@ void CPlayer::UpdateRunSpeed() {
                 VX = vr / 100 * rc;
                 rc = rc + f > 2 ? 2 : rc + f;
             }
-            if (rc > w && MapCodeAtPixel(X + 16, Y + HitOffset[HitBottom] + 1) == 20) {
+            if (rc > w && MapCodeAtPixel(X + 16, Y + HitOffset[HitBottom] + 1) == MapIce) {
                 VX *= 1.2;
                 SlideTimer = 20;
             }
@@ -385,9 +386,9 @@ void CPlayer::UpdateRunSpeed() {
     const double footY = Y + HitOffset[HitBottom] + 1;
     const int32_t leftFoot = MapCodeAtPixel(X + HitOffset[HitLeft] - 1, footY);
     const int32_t rightFoot = MapCodeAtPixel(X + HitOffset[HitRight], footY);
-    if (leftFoot == 1023 || rightFoot == 1023)
+    if (leftFoot == MapConveyor || rightFoot == MapConveyor)
         FloorPush = 1;
-    else if (leftFoot == 1156 || rightFoot == 1156)
+    else if (leftFoot == MapConveyor2 || rightFoot == MapConveyor2)
         FloorPush = -1;
     else
         FloorPush = 0;
@@ -524,7 +525,7 @@ void CPlayer::CheckGroundAction() {
     if (SlotState[1] != 0 && GameState.FrameCount - SlotUseTime[1] > 14) SlotState[1] = 0;
     if (Airborne != 0 || Control != 1 || Climbing != 0 || PipeState != 0) return;
     const double x = X + (HitOffset[HitRight] - HitOffset[HitLeft]) / 2;
-    if (MapCodeAtPixel(x, Y + HitOffset[HitBottom] + 2) != 1) return;
+    if (MapCodeAtPixel(x, Y + HitOffset[HitBottom] + 2) != MapBrick) return;
     if (KeyIsPressed(KeyX) || KeyIsPressed(KeyArrowDown)) {
         SlotState[1] = 1;
         SlotUseTime[1] = GameState.FrameCount;

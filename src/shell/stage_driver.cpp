@@ -10,16 +10,16 @@
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
-#include "shell/scenes.h"
+#include "shell/data/map_codes.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
+#include "shell/scenes.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/camera.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"
 #include "world/draw_list.h"
-#include "shell/data/map_codes.h"
 #include "world/map_objects.h"
 #include "world/map_scan.h"
 
@@ -47,31 +47,6 @@ int32_t ScreensDown(const StageInfo& s) {
     return std::clamp(s.MapsetYNum, 1, MapScreenRows);
 }
 
-// The cell code a map code stands for before anything is scanned.
-void WriteStaticCell(int32_t row, int32_t col, int32_t code, StageInfo& stage) {
-    if ((code >= 1 && code <= 15) || code == 20 || (code >= 1002 && code <= 1004) ||
-        (code >= 1023 && code <= 1025) || (code >= 1156 && code <= 1170)) {
-        SetCell(row, col, CellSolid);
-    } else if ((code >= 16 && code <= 19) || (code >= -9 && code <= -6) || (code >= 1007 && code <= 1010)) {
-        SetCell(row, col, CellSolid);
-        SetCell(row, col + 1, CellSolid);
-    } else if (code == -5 || (code >= 1011 && code <= 1022)) {
-        SetCell(row, col, CellSolid);
-        SetCell(row + 1, col, CellSolid);
-    } else if (code == -1 || code == -3 || code == 1000) {
-        SetCell(row, col, CellSlopeUp);
-    } else if (code == -2 || code == -4 || code == 1001) {
-        SetCell(row, col, CellSlopeDown);
-    } else if (code == 1005 || code == 1006) {
-        SetCell(row, col, CellPlatform);
-    } else if (code == MapWater) {
-        SetCell(row, col, CellWater);
-    } else if (code == MapPlayerStart) {
-        stage.StartX = col * CellSize;
-        stage.StartY = row * CellSize;
-    }
-}
-
 // Clears the whole cell table. After a death past the checkpoint the checkpoint's own cell and the
 // red coins already taken keep their codes; answers how many such red coins there are.
 int32_t ClearCellsForStart() {
@@ -83,7 +58,7 @@ int32_t ClearCellsForStart() {
             if (checkpoint) {
                 if (col * CellSize == GameState.RestartX && row * CellSize + CellSize == GameState.RestartY)
                     continue;
-                if (GetMapCode(row, col) == 75 && (v == CellSpent || v == CellWater)) {
+                if (GetMapCode(row, col) == MapRedCoin && (v == CellSpent || v == CellWater)) {
                     ++redCoins;
                     continue;
                 }
@@ -328,9 +303,17 @@ void StartStage() {
     for (int32_t sr = 0; sr < screensY; ++sr)
         for (int32_t sc = 0; sc < screensX; ++sc)
             for (int32_t r = 0; r < MapScreenCells; ++r)
-                for (int32_t c = 0; c < MapScreenCells; ++c)
-                    WriteStaticCell(sr * MapScreenCells + r, sc * MapScreenCells + c, MapCodes[sr][sc][r][c],
-                                    stage);
+                for (int32_t c = 0; c < MapScreenCells; ++c) {
+                    const int32_t row = sr * MapScreenCells + r;
+                    const int32_t col = sc * MapScreenCells + c;
+                    const int32_t code = MapCodes[sr][sc][r][c];
+                    if (code == MapPlayerStart) {
+                        stage.StartX = col * CellSize;
+                        stage.StartY = row * CellSize;
+                    } else {
+                        WriteStartCell(row, col, code);
+                    }
+                }
 
     if (GameState.CheckpointReached != 1) {
         if (GameState.StageEntryMode > EntryFresh) {
