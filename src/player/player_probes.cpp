@@ -19,10 +19,6 @@ bool HitsSolidMapObject(const RECT& r) {
     return false;
 }
 
-bool IsStepBlocker(int32_t code, int32_t risingSlope) {
-    return code == CellSolid || code == CellGuard || code == risingSlope;
-}
-
 } // namespace
 
 int32_t CPlayer::CanMoveRight(int32_t n) {
@@ -37,47 +33,11 @@ int32_t CPlayer::CanMoveRight(int32_t n) {
 
     // A block at foot level can be stepped onto only from the top of a slope rising into it, and
     // only when nothing sits on the block.
-    auto stepUp = [&]() -> int32_t {
-        if (rB - 1 < 0) return 0;
-        int32_t under = GetCell(PixelToCell(r.bottom), PixelToCell(r.right - n));
-        if (under == CellSlopeUp && !IsStepBlocker(GetCell(rB - 1, cR), CellSlopeDown)) {
-            SnapToSurface(r, rB, cR, 0, *this);
-            return 1;
-        }
-        return 0;
-    };
-
     if (head == CellSolid) return 0;
-    if (foot == CellSolid) return stepUp();
-
-    if (head == CellSlopeUp) {
-        if (rT * CellSize + 37 < r.bottom) return 0;
-        if (BelowSlopeSurface(r, rT, cR, 1.0)) {
-            SnapToSurface(r, rT, cR, 1.0, *this);
-            return 1;
-        }
-    }
-    if (foot == CellSlopeUp && BelowSlopeSurface(r, rB, cR, 1.0)) {
-        SnapToSurface(r, rB, cR, 1.0, *this);
-        return 1;
-    }
-    if (head == CellSlopeDown) {
-        if (HitsSlopeHighEdge(r, rT, cR, -1.0)) return 0;
-        if (BelowSlopeSurface(r, rT, cR, -1.0)) {
-            SnapToSurface(r, rT, cR, -1.0, *this);
-            return 1;
-        }
-    }
-    if (foot == CellSlopeDown) {
-        if (HitsSlopeHighEdge(r, rB, cR, -1.0)) return 0;
-        if (BelowSlopeSurface(r, rB, cR, -1.0)) {
-            SnapToSurface(r, rB, cR, -1.0, *this);
-            return 1;
-        }
-    }
-
+    if (foot == CellSolid) return StepOntoBlock(r, rB, cR, 1, n, true, *this);
+    if (const int32_t slope = SlopeStep(r, rT, rB, cR, 1, *this); slope >= 0) return slope;
     if (head == CellGuard) return 0;
-    if (foot == CellGuard) return stepUp();
+    if (foot == CellGuard) return StepOntoBlock(r, rB, cR, 1, n, true, *this);
     if (HitsSolidMapObject(r)) return 0;
     return 1;
 }
@@ -94,47 +54,11 @@ int32_t CPlayer::CanMoveLeft(int32_t n) {
     const int32_t head = GetCell(rT, cL);
     const int32_t foot = GetCell(rB, cL);
 
-    auto stepUp = [&]() -> int32_t {
-        if (rB - 1 < 0) return 0;
-        int32_t under = GetCell(PixelToCell(r.bottom), PixelToCell(r.left + n));
-        if (under == CellSlopeDown && !IsStepBlocker(GetCell(rB - 1, cL), CellSlopeUp)) {
-            SnapToSurface(r, rB, cL, 0, *this);
-            return 1;
-        }
-        return 0;
-    };
-
     if (head == CellSolid) return 0;
-    if (foot == CellSolid) return stepUp();
-
-    if (head == CellSlopeUp) {
-        if (HitsSlopeHighEdge(r, rT, cL, 1.0)) return 0;
-        if (BelowSlopeSurface(r, rT, cL, 1.0)) {
-            SnapToSurface(r, rT, cL, 1.0, *this);
-            return 1;
-        }
-    }
-    if (foot == CellSlopeUp) {
-        if (HitsSlopeHighEdge(r, rB, cL, 1.0)) return 0;
-        if (BelowSlopeSurface(r, rB, cL, 1.0)) {
-            SnapToSurface(r, rB, cL, 1.0, *this);
-            return 1;
-        }
-    }
-    if (head == CellSlopeDown) {
-        if (rT * CellSize + 37 < r.bottom) return 0;
-        if (BelowSlopeSurface(r, rT, cL, -1.0)) {
-            SnapToSurface(r, rT, cL, -1.0, *this);
-            return 1;
-        }
-    }
-    if (foot == CellSlopeDown && BelowSlopeSurface(r, rB, cL, -1.0)) {
-        SnapToSurface(r, rB, cL, -1.0, *this);
-        return 1;
-    }
-
+    if (foot == CellSolid) return StepOntoBlock(r, rB, cL, -1, n, true, *this);
+    if (const int32_t slope = SlopeStep(r, rT, rB, cL, -1, *this); slope >= 0) return slope;
     if (head == CellGuard) return 0;
-    if (foot == CellGuard) return stepUp();
+    if (foot == CellGuard) return StepOntoBlock(r, rB, cL, -1, n, true, *this);
     if (HitsSolidMapObject(r)) return 0;
     return 1;
 }

@@ -109,6 +109,18 @@ void SnapToSurface(RECT r, int32_t row, int32_t col, double s, CActor& actor);
 // After a horizontal move (dir 0 left, 1 right): pulls an actor that walks down a slope onto it.
 bool StickToDownSlope(int32_t dir, CActor& actor);
 
+// The two steps of a sideways probe shared by every actor and the player; r is the hit rectangle
+// already moved by n pixels, dir +1 right or -1 left, col the column its leading edge enters.
+// The slopes at col in the head row and the foot row: -1 when none of them decides; 0 blocked (the
+// high edge of a slope falling toward the actor, or a rising slope met too high up); 1 free, with
+// the actor set onto the slope's surface.
+int32_t SlopeStep(RECT r, int32_t headRow, int32_t footRow, int32_t col, int32_t dir, CActor& actor);
+// A block at foot level: from the top of a slope rising into it the actor steps onto the block (1)
+// while the cell above the block is open (for the player a guard cell closes it too); otherwise
+// the block stops it (0).
+int32_t StepOntoBlock(RECT r, int32_t footRow, int32_t col, int32_t dir, int32_t n, bool guardIsSolid,
+                      CActor& actor);
+
 inline bool IsWaterCell(int32_t code) {
     return code == CellWater || code == CellWaterSpawned || code == CellWaterItem;
 }
