@@ -7,11 +7,11 @@
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
-#include "shell/screens/menu.h"
 #include "shell/data/option_file.h"
-#include "shell/scene_machine.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
+#include "shell/scene_machine.h"
+#include "shell/screens/menu.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -418,7 +418,7 @@ TEST_F(MenuTest, ButtonThreeForXActsAsXAtOnceAndIsWritten) {
 
     PlatformInjectPad(1, 1, 0x40);
     ResetKeyStates();
-    UpdateKeyStates();
+    UpdateKeyStates(0);
     EXPECT_EQ(KeyStates[KeyX], KeyPressed);
     PlatformInjectPad(0, 0, 0);
     ResetKeyStates();

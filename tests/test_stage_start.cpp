@@ -10,13 +10,16 @@
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
 #include "shell/data/map_codes.h"
+#include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
 #include "shell/stage_driver.h"
 #include "world/actors.h"
+#include "world/camera.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"
 #include "world/draw_list.h"
 #include "world/map_objects.h"
+#include "world/wind.h"
 
 #include <cstring>
 

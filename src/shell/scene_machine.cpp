@@ -3,16 +3,17 @@
 #include <cstdio>
 
 #include "platform/platform.h"
+#include "player/player.h"
 #include "shell/data/char_file.h"
 #include "shell/data/config_file.h"
 #include "shell/data/defaults.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
-#include "shell/screens/menu.h"
 #include "shell/data/option_file.h"
 #include "shell/data/resources.h"
-#include "shell/scenes.h"
 #include "shell/data/stage_file.h"
+#include "shell/scenes.h"
+#include "shell/screens/menu.h"
 
 namespace {
 
@@ -21,22 +22,24 @@ struct SceneEntry {
     void (*Draw)();
 };
 
-void UpdateStageScene() { UpdateStage(GameState.StageNo); }
-void DrawStageSceneNow() { DrawStageScene(GameState.StageNo); }
+void UpdateStageScene() {
+    UpdateStage(GameState.StageNo);
+}
+void DrawStageSceneNow() {
+    DrawStageScene(GameState.StageNo);
+}
 
 constexpr SceneEntry SceneTable[] = {
-    {UpdateTitle, DrawTitle},
-    {UpdateStageSelect, DrawStageSelect},
-    {UpdateFieldMap, DrawFieldMap},
-    {UpdateStageIntro, DrawStageIntro},
-    {UpdateCharSelect, DrawCharSelect},
-    {UpdateStageScene, DrawStageSceneNow},
-    {UpdateStageClear, DrawStageClear},
-    {UpdateEnding, DrawEnding},
+    {UpdateTitle, DrawTitle},           {UpdateStageSelect, DrawStageSelect},
+    {UpdateFieldMap, DrawFieldMap},     {UpdateStageIntro, DrawStageIntro},
+    {UpdateCharSelect, DrawCharSelect}, {UpdateStageScene, DrawStageSceneNow},
+    {UpdateStageClear, DrawStageClear}, {UpdateEnding, DrawEnding},
 };
 constexpr int SceneCount = static_cast<int>(std::size(SceneTable));
 
-void ReloadConfig() { ReadConfigFile("config.txt", 0); }
+void ReloadConfig() {
+    ReadConfigFile("config.txt", 0);
+}
 void ReloadStage(int stageNo) {
     char name[32];
     std::snprintf(name, sizeof name, "/%d-%d.txt", (stageNo - 1) / 10 + 1, (stageNo - 1) % 10 + 1);
@@ -47,8 +50,19 @@ void ReloadChar(int character, int stageNo) {
     std::snprintf(name, sizeof name, "/char%d.txt", character + 1);
     LoadCharFile(name, character, stageNo);
 }
-void AskWindowMode(int windowed) { ChangeWindowMode(windowed); }
-void AskGraphMode(int width, int height) { SetGraphMode(width, height, 16, 60); }
+// The played character's control scheme for the key step; 0 for a character index out of range.
+int PlayedActionMode() {
+    const int index = Player.CharIndex;
+    if (index < 0 || index >= CharacterCount) return 0;
+    return Characters[index].ActionMode;
+}
+
+void AskWindowMode(int windowed) {
+    ChangeWindowMode(windowed);
+}
+void AskGraphMode(int width, int height) {
+    SetGraphMode(width, height, 16, 60);
+}
 
 // The FPS figure, measured over cycles of 50 calls.
 int FpsCall = 0;
@@ -58,8 +72,8 @@ double FpsFigure = 0.0;
 } // namespace
 
 ScreenSwitchCalls DefaultScreenSwitchCalls() {
-    return {ReloadConfig, CreateFonts, LoadImages, ReloadStage, ReloadChar, AskWindowMode, AskGraphMode,
-            RemoveMenu,   InstallMenu};
+    return {ReloadConfig,  CreateFonts,  LoadImages, ReloadStage, ReloadChar,
+            AskWindowMode, AskGraphMode, RemoveMenu, InstallMenu};
 }
 
 ScreenSwitchCalls ScreenSwitch = DefaultScreenSwitchCalls();
@@ -79,7 +93,8 @@ void SwitchScreenMode() {
     ScreenSwitch.ReadConfig();
     ScreenSwitch.CreateFonts();
     ScreenSwitch.LoadImages();
-    if (GameState.Scene == SceneCharSelect || GameState.Scene == SceneStage) LoadStageAndCharFiles(GameState.StageNo);
+    if (GameState.Scene == SceneCharSelect || GameState.Scene == SceneStage)
+        LoadStageAndCharFiles(GameState.StageNo);
     SetDrawScreen(DX_SCREEN_BACK);
     if (Options.ScreenMode == 0) {
         ScreenSwitch.InstallMenu();
@@ -88,7 +103,7 @@ void SwitchScreenMode() {
 }
 
 void UpdateScene() {
-    UpdateKeyStates();
+    UpdateKeyStates(PlayedActionMode());
     if (KeyStates[KeyF11] == KeyPressed) SwitchScreenMode();
     const int scene = GameState.Scene;
     if (scene >= 0 && scene < SceneCount) SceneTable[scene].Update();
@@ -106,7 +121,9 @@ void DrawScene() {
     if (Options.DisplayFps == 1) DrawFps();
 }
 
-double FpsFigureShown() { return FpsFigure; }
+double FpsFigureShown() {
+    return FpsFigure;
+}
 
 void ResetFpsDisplay() {
     FpsCall = 0;

@@ -57,9 +57,6 @@ template <class T, int N> int LowestFreeSlot(T (&pool)[N]) {
         if (pool[i].Active == 0) return i;
     return -1;
 }
-template <class T, int N> void FreeAll(T (&pool)[N]) {
-    for (auto& a : pool) a.Active = 0;
-}
 } // namespace
 
 int FindFreeEnemySlot() {
@@ -73,7 +70,24 @@ int FindFreeMapObjectSlot() {
 }
 
 void ClearActorPools() {
-    FreeAll(Enemies);
-    FreeAll(EnemyShots);
-    FreeAll(MapObjects);
+    for (CEnemy& e : Enemies) {
+        e.Active = 0;
+        e.Age = 0;
+        e.DrawLayer = 0;
+    }
+    for (CMovableObject& s : EnemyShots) {
+        s.Active = 0;
+        s.Age = 0;
+        s.Dir = 0;
+        s.Rotation = 0.0;
+        s.State = 0;
+        s.Alpha = 0;
+        s.DrawLayer = 0;
+    }
+    for (CMovableObject& o : MapObjects) {
+        o.Active = 0;
+        o.Age = 0;
+        o.Alive = 0;
+        o.DrawLayer = 0;
+    }
 }

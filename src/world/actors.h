@@ -118,7 +118,8 @@ int FindFreeEnemySlot();
 int FindFreeEnemyShotSlot();
 int FindFreeMapObjectSlot();
 
-// Frees every slot of the three slotted pools (stage start).
+// Stage start: every slot of the three slotted pools free, with nothing of its last actor that a new
+// one would show before setting it (age, layer, and for shots their direction, turn and fade).
 void ClearActorPools();
 
 // A double position truncated toward zero, saturated to the int range (positions far outside the

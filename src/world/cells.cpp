@@ -14,12 +14,6 @@ void ClearCells() {
     std::memset(Cells, 0, sizeof Cells);
 }
 
-StageInfo& CurrentStageInfo() {
-    int n = GameState.StageNo;
-    if (n < 0 || n > StageCount) n = 0;
-    return Stages[n];
-}
-
 int32_t StagePixelWidth() {
     return CurrentStageInfo().MapchipNum * ScreenPixels;
 }

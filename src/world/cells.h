@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-struct StageInfo;
 class CActor;
 
 enum CellCode : int32_t {
@@ -62,8 +61,6 @@ inline int32_t CellAtPixel(int64_t px, int64_t py) {
 // Every cell becomes CellEmpty.
 void ClearCells();
 
-// The stage being played (Stages[StageNo], record 0 for a stage number out of range).
-StageInfo& CurrentStageInfo();
 // The stage's width and height in pixels.
 int32_t StagePixelWidth();
 int32_t StagePixelHeight();

@@ -9,7 +9,6 @@
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/sound_table.h"
-#include "shell/stage_driver.h"
 #include "shell/data/stage_file.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"

@@ -3,8 +3,6 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "player/player.h"
-#include "shell/data/char_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/option_file.h"
 
@@ -27,9 +25,15 @@ struct PadFold {
 };
 
 constexpr PadFold PadFolds[] = {
-    {KeyArrowUp, -1, PAD_INPUT_UP},     {KeyArrowDown, -1, PAD_INPUT_DOWN}, {KeyArrowLeft, -1, PAD_INPUT_LEFT},
-    {KeyArrowRight, -1, PAD_INPUT_RIGHT}, {KeyZ, 0, 0},                      {KeyX, 1, 0},
-    {KeyC, 2, 0},                       {KeyS, 3, 0},                       {KeyT, 4, 0},
+    {KeyArrowUp, -1, PAD_INPUT_UP},
+    {KeyArrowDown, -1, PAD_INPUT_DOWN},
+    {KeyArrowLeft, -1, PAD_INPUT_LEFT},
+    {KeyArrowRight, -1, PAD_INPUT_RIGHT},
+    {KeyZ, 0, 0},
+    {KeyX, 1, 0},
+    {KeyC, 2, 0},
+    {KeyS, 3, 0},
+    {KeyT, 4, 0},
 };
 
 void FoldJoypad() {
@@ -42,12 +46,6 @@ void FoldJoypad() {
     }
 }
 
-int CurrentActionMode() {
-    const int index = Player.CharIndex;
-    if (index < 0 || index >= CharacterCount) return 0;
-    return Characters[index].ActionMode;
-}
-
 } // namespace
 
 int ReadRawKeys() {
@@ -57,7 +55,7 @@ int ReadRawKeys() {
     return 0;
 }
 
-void UpdateKeyStates() {
+void UpdateKeyStates(int actionMode) {
     FoldJoypad();
 
     for (int k = 0; k < 256; ++k) {
@@ -82,9 +80,8 @@ void UpdateKeyStates() {
 
     if (GameState.FrameCount == 0) ShotCounter = 0;
     if (KeyStates[KeyX] == KeyPressed) ++ShotCounter;
-    const int mode = CurrentActionMode();
     // Holding X in the shooter schemes keeps firing: a shot every 12 frames after the first 20.
-    if ((mode == 2 || mode == 3) && TapWindow[KeyX] < 10 && KeyStates[KeyX] == KeyHeld &&
+    if ((actionMode == 2 || actionMode == 3) && TapWindow[KeyX] < 10 && KeyStates[KeyX] == KeyHeld &&
         GameState.FrameCount % 12 == 11)
         ++ShotCounter;
 }

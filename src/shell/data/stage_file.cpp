@@ -11,9 +11,16 @@
 #include "platform/platform.h"
 #include "shell/data/config_file.h"
 #include "shell/data/defaults.h"
+#include "shell/data/game_state.h"
 #include "shell/data/map_codes.h"
 
 StageInfo Stages[StageCount + 1];
+
+StageInfo& CurrentStageInfo() {
+    int n = GameState.StageNo;
+    if (n < 0 || n > StageCount) n = 0;
+    return Stages[n];
+}
 
 namespace {
 

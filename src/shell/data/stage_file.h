@@ -70,6 +70,8 @@ struct StageInfo {
 
 // Indexed by stage number 1..40; record 0 is never a stage.
 extern StageInfo Stages[StageCount + 1];
+// The stage being played (Stages[StageNo], record 0 for a stage number out of range).
+StageInfo& CurrentStageInfo();
 
 // The common defaults for all 41 records, then the built-in sample stages 1 to 5.
 void SetStageDefaults();
