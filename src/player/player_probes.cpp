@@ -25,19 +25,16 @@ int32_t CPlayer::CanMoveRight(int32_t n) {
     RECT r = HitRect();
     r.left += n;
     r.right += n;
-    const int32_t cR = RightEdgeColumn(r.right);
-    const int32_t rT = PixelToCell(r.top);
-    const int32_t rB = PixelToCell(r.bottom - 1);
-    const int32_t head = GetCell(rT, cR);
-    const int32_t foot = GetCell(rB, cR);
+    const SideProbe p =
+        MakeSideProbe(r, RightEdgeColumn(r.right), PixelToCell(r.top), PixelToCell(r.bottom - 1));
 
     // A block at foot level can be stepped onto only from the top of a slope rising into it, and
     // only when nothing sits on the block.
-    if (head == CellSolid) return 0;
-    if (foot == CellSolid) return StepOntoBlock(r, rB, cR, 1, n, true, *this);
-    if (const int32_t slope = SlopeStep(r, rT, rB, cR, 1, *this); slope >= 0) return slope;
-    if (head == CellGuard) return 0;
-    if (foot == CellGuard) return StepOntoBlock(r, rB, cR, 1, n, true, *this);
+    if (p.Head == CellSolid) return 0;
+    if (p.Foot == CellSolid) return StepOntoBlock(p, 1, n, true, *this);
+    if (const int32_t slope = SlopeStep(p, 1, *this); slope >= 0) return slope;
+    if (p.Head == CellGuard) return 0;
+    if (p.Foot == CellGuard) return StepOntoBlock(p, 1, n, true, *this);
     if (HitsSolidMapObject(r)) return 0;
     return 1;
 }
@@ -49,16 +46,13 @@ int32_t CPlayer::CanMoveLeft(int32_t n) {
     const int32_t cL = LeftEdgeColumn(r.left);
     // Nothing beyond the stage's left end blocks here; the update holds the player inside.
     if (cL < 0) return 1;
-    const int32_t rT = PixelToCell(r.top);
-    const int32_t rB = PixelToCell(r.bottom - 1);
-    const int32_t head = GetCell(rT, cL);
-    const int32_t foot = GetCell(rB, cL);
+    const SideProbe p = MakeSideProbe(r, cL, PixelToCell(r.top), PixelToCell(r.bottom - 1));
 
-    if (head == CellSolid) return 0;
-    if (foot == CellSolid) return StepOntoBlock(r, rB, cL, -1, n, true, *this);
-    if (const int32_t slope = SlopeStep(r, rT, rB, cL, -1, *this); slope >= 0) return slope;
-    if (head == CellGuard) return 0;
-    if (foot == CellGuard) return StepOntoBlock(r, rB, cL, -1, n, true, *this);
+    if (p.Head == CellSolid) return 0;
+    if (p.Foot == CellSolid) return StepOntoBlock(p, -1, n, true, *this);
+    if (const int32_t slope = SlopeStep(p, -1, *this); slope >= 0) return slope;
+    if (p.Head == CellGuard) return 0;
+    if (p.Foot == CellGuard) return StepOntoBlock(p, -1, n, true, *this);
     if (HitsSolidMapObject(r)) return 0;
     return 1;
 }

@@ -104,6 +104,11 @@ void ScanChip(int32_t row, int32_t col, int32_t code) {
     }
 }
 
+// A cell far from the view: its chip may spawn again when it comes back.
+void ForgetSpawn(int32_t& cell) {
+    if (cell == CellSpawned || cell == CellWaterSpawned) cell = CellEmpty;
+}
+
 } // namespace
 
 void GetScanView(int32_t* sx, int32_t* sy) {
@@ -143,29 +148,38 @@ void ScanMapChips(const MapCodeGrid& codes) {
     GetScanView(&viewX, &viewY);
     const int32_t w = ScreenWidth;
     const int32_t h = ScreenHeight;
+    // The window's columns: sx = col * 32 - viewX from -ScanMarginX to w + ScanMarginX (in 64 bits,
+    // as a boss may leave any view behind it).
+    static_assert(ScanMarginX % CellSize == 0);
+    const int64_t vx = viewX;
+    const auto onMap = [](int64_t col) {
+        return static_cast<int32_t>(std::clamp<int64_t>(col, -1, MapMaxCellCols));
+    };
+    const int32_t firstCol = onMap((vx + CellSize - 1) / CellSize - ScanMarginX / CellSize);
+    const int32_t lastCol = onMap((vx + w + ScanMarginX) / CellSize);
 
     for (int32_t sr = 0; sr < screensY; ++sr) {
         for (int32_t sc = 0; sc < screensX; ++sc) {
+            const int32_t col0 = sc * MapScreenCells;
             for (int32_t r = 0; r < MapScreenCells; ++r) {
                 const int32_t row = sr * MapScreenCells + r;
                 const int32_t sy = row * CellSize - viewY;
                 const bool rowIn = sy >= -ScanMarginY && sy <= h + ScanMarginY;
-                int32_t* cells = Cells[row];
+                int32_t* cells = Cells[row] + col0;
                 const int32_t* rowCodes = codes[sr][sc][r];
-                const int32_t col0 = sc * MapScreenCells;
-                for (int32_t c = 0; c < MapScreenCells; ++c) {
+                // This screen row's cells [a, b) lie in the window, the others outside; all in
+                // column order.
+                const int32_t a = rowIn ? std::clamp(firstCol - col0, 0, MapScreenCells) : MapScreenCells;
+                const int32_t b = rowIn ? std::clamp(lastCol - col0 + 1, a, MapScreenCells) : MapScreenCells;
+                for (int32_t c = 0; c < a; ++c) ForgetSpawn(cells[c]);
+                for (int32_t c = a; c < b; ++c) {
                     const int32_t col = col0 + c;
                     const int32_t sx = col * CellSize - viewX;
-                    if (!rowIn || sx < -ScanMarginX || sx > w + ScanMarginX) {
-                        // Far from the view: the chip may spawn again when it comes back.
-                        int32_t& v = cells[col];
-                        if (v == CellSpawned || v == CellWaterSpawned) v = CellEmpty;
-                        continue;
-                    }
                     if (rowCodes[c] != MapNone) ScanChip(row, col, rowCodes[c]);
-                    if (sx > -ScanMarginX && sx < w + ScanMarginX && IsWaterCell(cells[col]))
+                    if (sx > -ScanMarginX && sx < w + ScanMarginX && IsWaterCell(cells[c]))
                         RunCellHandler(row, col, GimmickWater);
                 }
+                for (int32_t c = b; c < MapScreenCells; ++c) ForgetSpawn(cells[c]);
             }
         }
     }

@@ -80,27 +80,23 @@ int32_t CActor::CanMoveUp(int32_t n) {
 int32_t CActor::CanMoveRight(int32_t n) {
     n = ClampProbe(n);
     RECT r = Shifted(ProbeRect(*this), n, 0);
-    int32_t t = PixelToCell(r.top + 1);
-    int32_t u = PixelToCell(r.bottom - 1);
-    int32_t c = RightEdgeColumn(r.right);
-
-    if (GetCell(t, c) == CellSolid) return 0;
-    if (GetCell(u, c) == CellSolid) return StepOntoBlock(r, u, c, 1, n, false, *this);
-    const int32_t slope = SlopeStep(r, t, u, c, 1, *this);
+    const SideProbe p =
+        MakeSideProbe(r, RightEdgeColumn(r.right), PixelToCell(r.top + 1), PixelToCell(r.bottom - 1));
+    if (p.Head == CellSolid) return 0;
+    if (p.Foot == CellSolid) return StepOntoBlock(p, 1, n, false, *this);
+    const int32_t slope = SlopeStep(p, 1, *this);
     return slope >= 0 ? slope : 1;
 }
 
 int32_t CActor::CanMoveLeft(int32_t n) {
     n = ClampProbe(n);
     RECT r = Shifted(ProbeRect(*this), -n, 0);
-    int32_t t = PixelToCell(r.top + 1);
-    int32_t u = PixelToCell(r.bottom - 1);
-    int32_t c = LeftEdgeColumn(r.left);
+    const int32_t c = LeftEdgeColumn(r.left);
     if (c < 0) return 1; // nothing blocks beyond the stage's left end
-
-    if (GetCell(t, c) == CellSolid) return 0;
-    if (GetCell(u, c) == CellSolid) return StepOntoBlock(r, u, c, -1, n, false, *this);
-    const int32_t slope = SlopeStep(r, t, u, c, -1, *this);
+    const SideProbe p = MakeSideProbe(r, c, PixelToCell(r.top + 1), PixelToCell(r.bottom - 1));
+    if (p.Head == CellSolid) return 0;
+    if (p.Foot == CellSolid) return StepOntoBlock(p, -1, n, false, *this);
+    const int32_t slope = SlopeStep(p, -1, *this);
     return slope >= 0 ? slope : 1;
 }
 

@@ -16,12 +16,6 @@
 
 StageInfo Stages[StageCount + 1];
 
-StageInfo& CurrentStageInfo() {
-    int n = GameState.StageNo;
-    if (n < 0 || n > StageCount) n = 0;
-    return Stages[n];
-}
-
 namespace {
 
 constexpr const char* MapEndLine = "<--- MAP DATA END --->\n";
