@@ -13,7 +13,7 @@
 namespace {
 
 class KeysTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResetKeyStates();
         PlatformInjectPad(1, 0, 0);
@@ -105,8 +105,7 @@ TEST_P(PadFoldTest, PadInputHoldsItsKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PadFoldTest,
-                         ::testing::Values(FoldCase{PAD_INPUT_UP, KeyArrowUp},
-                                           FoldCase{PAD_INPUT_DOWN, KeyArrowDown},
+                         ::testing::Values(FoldCase{PAD_INPUT_UP, KeyArrowUp}, FoldCase{PAD_INPUT_DOWN, KeyArrowDown},
                                            FoldCase{PAD_INPUT_LEFT, KeyArrowLeft},
                                            FoldCase{PAD_INPUT_RIGHT, KeyArrowRight}, FoldCase{0x10, KeyZ},
                                            FoldCase{0x20, KeyX}, FoldCase{0x40, KeyC}, FoldCase{0x80, KeyS},

@@ -7,11 +7,11 @@
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
+#include "shell/screens/menu.h"
 #include "shell/data/option_file.h"
+#include "shell/scene_machine.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
-#include "shell/scene_machine.h"
-#include "shell/screens/menu.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game_harness.h"
-#include "platform/platform.h"
 #include "screen_fixture.h"
+#include "platform/platform.h"
 #include "shell/data/config_file.h"
 #include "shell/data/defaults.h"
 #include "shell/data/game_state.h"

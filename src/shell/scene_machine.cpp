@@ -22,24 +22,22 @@ struct SceneEntry {
     void (*Draw)();
 };
 
-void UpdateStageScene() {
-    UpdateStage(GameState.StageNo);
-}
-void DrawStageSceneNow() {
-    DrawStageScene(GameState.StageNo);
-}
+void UpdateStageScene() { UpdateStage(GameState.StageNo); }
+void DrawStageSceneNow() { DrawStageScene(GameState.StageNo); }
 
 constexpr SceneEntry SceneTable[] = {
-    {UpdateTitle, DrawTitle},           {UpdateStageSelect, DrawStageSelect},
-    {UpdateFieldMap, DrawFieldMap},     {UpdateStageIntro, DrawStageIntro},
-    {UpdateCharSelect, DrawCharSelect}, {UpdateStageScene, DrawStageSceneNow},
-    {UpdateStageClear, DrawStageClear}, {UpdateEnding, DrawEnding},
+    {UpdateTitle, DrawTitle},
+    {UpdateStageSelect, DrawStageSelect},
+    {UpdateFieldMap, DrawFieldMap},
+    {UpdateStageIntro, DrawStageIntro},
+    {UpdateCharSelect, DrawCharSelect},
+    {UpdateStageScene, DrawStageSceneNow},
+    {UpdateStageClear, DrawStageClear},
+    {UpdateEnding, DrawEnding},
 };
 constexpr int SceneCount = static_cast<int>(std::size(SceneTable));
 
-void ReloadConfig() {
-    ReadConfigFile("config.txt", 0);
-}
+void ReloadConfig() { ReadConfigFile("config.txt", 0); }
 void ReloadStage(int stageNo) {
     char name[32];
     std::snprintf(name, sizeof name, "/%d-%d.txt", (stageNo - 1) / 10 + 1, (stageNo - 1) % 10 + 1);
@@ -57,12 +55,8 @@ int PlayedActionMode() {
     return Characters[index].ActionMode;
 }
 
-void AskWindowMode(int windowed) {
-    ChangeWindowMode(windowed);
-}
-void AskGraphMode(int width, int height) {
-    SetGraphMode(width, height, 16, 60);
-}
+void AskWindowMode(int windowed) { ChangeWindowMode(windowed); }
+void AskGraphMode(int width, int height) { SetGraphMode(width, height, 16, 60); }
 
 // The FPS figure, measured over cycles of 50 calls.
 int FpsCall = 0;
@@ -72,8 +66,8 @@ double FpsFigure = 0.0;
 } // namespace
 
 ScreenSwitchCalls DefaultScreenSwitchCalls() {
-    return {ReloadConfig,  CreateFonts,  LoadImages, ReloadStage, ReloadChar,
-            AskWindowMode, AskGraphMode, RemoveMenu, InstallMenu};
+    return {ReloadConfig, CreateFonts, LoadImages, ReloadStage, ReloadChar, AskWindowMode, AskGraphMode,
+            RemoveMenu,   InstallMenu};
 }
 
 ScreenSwitchCalls ScreenSwitch = DefaultScreenSwitchCalls();
@@ -93,8 +87,7 @@ void SwitchScreenMode() {
     ScreenSwitch.ReadConfig();
     ScreenSwitch.CreateFonts();
     ScreenSwitch.LoadImages();
-    if (GameState.Scene == SceneCharSelect || GameState.Scene == SceneStage)
-        LoadStageAndCharFiles(GameState.StageNo);
+    if (GameState.Scene == SceneCharSelect || GameState.Scene == SceneStage) LoadStageAndCharFiles(GameState.StageNo);
     SetDrawScreen(DX_SCREEN_BACK);
     if (Options.ScreenMode == 0) {
         ScreenSwitch.InstallMenu();
@@ -121,9 +114,7 @@ void DrawScene() {
     if (Options.DisplayFps == 1) DrawFps();
 }
 
-double FpsFigureShown() {
-    return FpsFigure;
-}
+double FpsFigureShown() { return FpsFigure; }
 
 void ResetFpsDisplay() {
     FpsCall = 0;

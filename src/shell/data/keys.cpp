@@ -25,15 +25,9 @@ struct PadFold {
 };
 
 constexpr PadFold PadFolds[] = {
-    {KeyArrowUp, -1, PAD_INPUT_UP},
-    {KeyArrowDown, -1, PAD_INPUT_DOWN},
-    {KeyArrowLeft, -1, PAD_INPUT_LEFT},
-    {KeyArrowRight, -1, PAD_INPUT_RIGHT},
-    {KeyZ, 0, 0},
-    {KeyX, 1, 0},
-    {KeyC, 2, 0},
-    {KeyS, 3, 0},
-    {KeyT, 4, 0},
+    {KeyArrowUp, -1, PAD_INPUT_UP},     {KeyArrowDown, -1, PAD_INPUT_DOWN}, {KeyArrowLeft, -1, PAD_INPUT_LEFT},
+    {KeyArrowRight, -1, PAD_INPUT_RIGHT}, {KeyZ, 0, 0},                      {KeyX, 1, 0},
+    {KeyC, 2, 0},                       {KeyS, 3, 0},                       {KeyT, 4, 0},
 };
 
 void FoldJoypad() {

@@ -43,9 +43,5 @@ void UpdateKeyStates(int actionMode);
 void ResetKeyStates();
 
 // True in the first frame of a press / while held (press frame included).
-inline bool KeyIsPressed(int code) {
-    return KeyStates[code] == KeyPressed;
-}
-inline bool KeyIsDown(int code) {
-    return KeyStates[code] != KeyUp;
-}
+inline bool KeyIsPressed(int code) { return KeyStates[code] == KeyPressed; }
+inline bool KeyIsDown(int code) { return KeyStates[code] != KeyUp; }
