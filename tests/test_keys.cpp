@@ -29,7 +29,7 @@ class KeysTest : public ::testing::Test {
     void Frame(std::initializer_list<int> down) {
         for (int k = 0; k < 256; ++k) KeyStates[k] = 0;
         for (int k : down) KeyStates[k] = 1;
-        UpdateKeyStates();
+        UpdateKeyStates(Characters[Player.CharIndex].ActionMode);
     }
 };
 

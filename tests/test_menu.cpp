@@ -448,7 +448,7 @@ TEST_F(MenuTest, ButtonThreeForXActsAsXAtOnceAndIsWritten) {
 
     PlatformInjectPad(1, 1, 0x40);
     ResetKeyStates();
-    UpdateKeyStates();
+    UpdateKeyStates(0);
     EXPECT_EQ(KeyStates[KeyX], KeyPressed);
     PlatformInjectPad(0, 0, 0);
     ResetKeyStates();

@@ -31,7 +31,7 @@ TEST_F(ScreensTest, HeldDownStepsAtThePressOnThe31stFrameThenEveryFourth) {
     for (int f = 0; f < 48; ++f) {
         for (int k = 0; k < 256; ++k) KeyStates[k] = 0;
         KeyStates[KeyArrowDown] = 1;
-        UpdateKeyStates();
+        UpdateKeyStates(0);
         const int step = MenuCursorStep();
         if (step != 0) {
             EXPECT_EQ(step, 20);
@@ -46,7 +46,7 @@ TEST_F(ScreensTest, UpWinsOverDownAndReleaseRestartsTheRepeat) {
         for (int k = 0; k < 256; ++k) KeyStates[k] = 0;
         KeyStates[KeyArrowDown] = down ? 1 : 0;
         KeyStates[KeyArrowUp] = up ? 1 : 0;
-        UpdateKeyStates();
+        UpdateKeyStates(0);
         return MenuCursorStep();
     };
     EXPECT_EQ(step(true, true), -20);

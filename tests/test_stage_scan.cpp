@@ -202,6 +202,118 @@ TEST_F(StageScan, WaterShowsBehindABlockBesideIt) {
     EXPECT_EQ(EntryAt(40 * 32, 26 * 32, 1), nullptr);
 }
 
+TEST(MapChipScan, EachKindOfChipInTheWindow) {
+    EnsureHeadlessPlatform();
+    // One chip at (10, 10) scanned once in the view's top-left screen; `water` puts a water chip left
+    // of it (1) or above it (2). The chip's one picture is looked for at its cell on `layer` (one
+    // cell higher for `raised`); `beside` and `below` are the cells right of and under the chip.
+    struct Case {
+        int code;
+        int frame = 0;
+        int water = 0;
+        int cell = CellEmpty;
+        int beside = CellEmpty;
+        int below = CellEmpty;
+        int layer = 0;
+        int image = 0;
+        int raised = 0;
+        int waterBehind = 0;
+        bool handlerDraws = false; // the item handlers draw their items themselves
+    };
+    const Case cases[] = {
+        {.code = 5, .cell = CellSolid, .layer = 4, .image = 4},
+        {.code = 12, .cell = CellSolid, .layer = 7, .image = 11},
+        {.code = 17,
+         .water = 1,
+         .cell = CellSolid,
+         .beside = CellSolid,
+         .layer = 7,
+         .image = 38,
+         .waterBehind = 2},
+        {.code = 17, .water = 2, .cell = CellSolid, .beside = CellSolid, .layer = 7, .image = 38},
+        {.code = 1013,
+         .water = 2,
+         .cell = CellSolid,
+         .below = CellSolid,
+         .layer = 7,
+         .image = 52,
+         .waterBehind = 2},
+        {.code = 1013, .water = 1, .cell = CellSolid, .below = CellSolid, .layer = 7, .image = 52},
+        {.code = MapCannon,
+         .water = 2,
+         .cell = CellSolid,
+         .below = CellSolid,
+         .layer = 5,
+         .image = 21,
+         .waterBehind = 2},
+        {.code = -8,
+         .water = 1,
+         .cell = CellSolid,
+         .beside = CellSolid,
+         .layer = 7,
+         .image = 46,
+         .waterBehind = 2},
+        {.code = -2, .cell = CellSlopeDown, .layer = 4, .image = 41},
+        {.code = 1006, .cell = CellPlatform, .layer = 2, .image = 22, .raised = 1},
+        {.code = MapConveyor, .frame = 9, .cell = CellSolid, .layer = 4, .image = 24},
+        {.code = MapConveyor, .frame = 10, .cell = CellSolid, .layer = 4, .image = 34},
+        {.code = MapConveyor2, .frame = 31, .cell = CellSolid, .layer = 4, .image = 35},
+        {.code = 92, .frame = 15, .cell = CellSpent, .layer = 2, .image = 6},
+        {.code = 1083, .frame = 17, .layer = 2, .image = 56}, // a warp keeps its cell
+        {.code = 1100, .cell = CellRail2, .layer = 3, .image = 86},
+        {.code = 1087, .cell = CellSpent, .layer = 3, .image = 19},
+        // A water-spawned enemy's cell is water: the water handler draws its surface there.
+        {.code = 40, .cell = CellWaterSpawned, .waterBehind = 1},
+        {.code = 44, .cell = CellWaterSpawned, .waterBehind = 1},
+        {.code = 45, .cell = CellSpawned},
+        {.code = 1040, .cell = CellSpawned},
+        {.code = 57, .cell = CellSpawned},
+        {.code = 73, .cell = CellItem, .handlerDraws = true},
+        {.code = 1142, .cell = CellItem, .handlerDraws = true},
+        // A character gate leaves its cell to its handler, which closes it to other characters.
+        {.code = 1164, .cell = CellSolid, .handlerDraws = true},
+        {.code = 1234, .cell = CellSpent},
+        {.code = 78},
+    };
+    for (const Case& c : cases) {
+        ResetWorld(2, 2);
+        ClearMap();
+        Stages[WorldTestStage].DrawWater = 2;
+        MapCodes[0][0][10][10] = c.code;
+        if (c.water == 1) MapCodes[0][0][10][9] = MapWater;
+        if (c.water == 2) MapCodes[0][0][9][10] = MapWater;
+        Player.X = 320;
+        Player.Y = 320;
+        GameState.FrameCount = c.frame;
+        ScanMapChips(MapCodes);
+        EXPECT_EQ(Cells[10][10], c.cell) << c.code;
+        EXPECT_EQ(Cells[10][11], c.beside) << c.code;
+        EXPECT_EQ(Cells[11][10], c.below) << c.code;
+        int pictures = 0;
+        int waterBehind = 0;
+        // The water cell draws its own surface; only what the chip queues behind itself counts.
+        const double waterX = c.water == 1 ? 9 * 32 : 10 * 32;
+        const double waterY = c.water == 2 ? 9 * 32 : 10 * 32;
+        for (int i = 0; i < StageDrawList.Count; ++i) {
+            const DrawEntry& entry = StageDrawList.Entries[i];
+            const SpriteCell& cell = entry.SpriteCells[0];
+            if (c.water != 0 && cell.X == waterX && cell.Y == waterY) continue;
+            if (entry.Layer == 1 && cell.Image == 30)
+                ++waterBehind;
+            else
+                ++pictures;
+        }
+        EXPECT_EQ(waterBehind, c.waterBehind) << c.code;
+        if (!c.handlerDraws) {
+            EXPECT_EQ(pictures, c.layer != 0 ? 1 : 0) << c.code;
+        }
+        if (c.layer == 0) continue;
+        const DrawEntry* e = EntryAt(320, 320 - 32 * c.raised, c.layer);
+        ASSERT_NE(e, nullptr) << c.code;
+        EXPECT_EQ(e->SpriteCells[0].Image, c.image) << c.code;
+    }
+}
+
 TEST_F(StageScan, ItemBlockBumpFromBelowRaisesItOnceAndUsesIt) {
     ScanWithPlayerAt(96);
     const CMovableObject* block = ObjectFromCell(24, 5);

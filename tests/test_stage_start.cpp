@@ -10,13 +10,16 @@
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
 #include "shell/data/map_codes.h"
+#include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
 #include "shell/stage_driver.h"
 #include "world/actors.h"
+#include "world/camera.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"
 #include "world/draw_list.h"
 #include "world/map_objects.h"
+#include "world/wind.h"
 
 #include <cstring>
 
@@ -91,6 +94,52 @@ TEST_F(StageStart, StaticCellsComeFromTheMap) {
     EXPECT_EQ(Cells[10][20], CellPlatform);
     EXPECT_EQ(Cells[24][5], CellEmpty); // an item block becomes solid only when its object exists
     EXPECT_EQ(Cells[27][3], CellEmpty);
+}
+
+TEST_F(StageStart, StaticCellOfEachKindOfChip) {
+    // The chip at (10, 10); `beside` is the cell to its right, `below` the one under it.
+    struct Case {
+        int code;
+        int cell;
+        int beside = CellEmpty;
+        int below = CellEmpty;
+    };
+    const Case cases[] = {
+        {.code = MapBrick, .cell = CellSolid},
+        {.code = 9, .cell = CellSolid},
+        {.code = MapIce, .cell = CellSolid},
+        {.code = 17, .cell = CellSolid, .beside = CellSolid},
+        {.code = 1008, .cell = CellSolid, .beside = CellSolid},
+        {.code = -7, .cell = CellSolid, .beside = CellSolid},
+        {.code = 1015, .cell = CellSolid, .below = CellSolid},
+        {.code = MapCannon, .cell = CellSolid, .below = CellSolid},
+        {.code = -3, .cell = CellSlopeUp},
+        {.code = -4, .cell = CellSlopeDown},
+        {.code = 1001, .cell = CellSlopeDown},
+        {.code = 1006, .cell = CellPlatform},
+        {.code = MapWater, .cell = CellWater},
+        {.code = MapConveyor2, .cell = CellSolid},
+        {.code = 1163, .cell = CellSolid}, // a character gate: solid until its handler opens it
+        {.code = 1169, .cell = CellSolid}, // a keyhole
+        // Item blocks and fire bars turn solid only with their object; the rest waits for the scan.
+        {.code = 62, .cell = CellEmpty},
+        {.code = 68, .cell = CellEmpty},
+        {.code = 1060, .cell = CellEmpty},
+        {.code = 1105, .cell = CellEmpty},
+        {.code = 44, .cell = CellEmpty},
+        {.code = MapSpring, .cell = CellEmpty},
+        {.code = 81, .cell = CellEmpty},
+        {.code = MapTag, .cell = CellEmpty},
+        {.code = 1300, .cell = CellEmpty},
+    };
+    for (const Case& c : cases) {
+        std::memset(MapCodes, 0, sizeof MapCodes);
+        MapCodes[0][0][10][10] = c.code;
+        StartStage();
+        EXPECT_EQ(Cells[10][10], c.cell) << c.code;
+        EXPECT_EQ(Cells[10][11], c.beside) << c.code;
+        EXPECT_EQ(Cells[11][10], c.below) << c.code;
+    }
 }
 
 TEST_F(StageStart, StartsTheStageMusicLooping) {

@@ -259,3 +259,7 @@ extern int32_t AfterImageLength;
 // Clears the after-image trail and fills the companions' position history with the player's
 // present place, so nothing of an earlier stage follows the player in (stage start).
 void ResetPlayerTrails();
+// Stage start for the played character `ch`: the player at GameState's restart point with a fresh
+// record; entryMode EntryPipe (through a stage pipe) keeps hit points, gear, gauges, keys and items
+// and moves the stage's entry mode on to EntryRunning.
+void ResetPlayerForStage(const CharacterInfo& ch, int32_t entryMode);

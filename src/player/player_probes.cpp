@@ -19,65 +19,22 @@ bool HitsSolidMapObject(const RECT& r) {
     return false;
 }
 
-bool IsStepBlocker(int32_t code, int32_t risingSlope) {
-    return code == CellSolid || code == CellGuard || code == risingSlope;
-}
-
 } // namespace
 
 int32_t CPlayer::CanMoveRight(int32_t n) {
     RECT r = HitRect();
     r.left += n;
     r.right += n;
-    const int32_t cR = RightEdgeColumn(r.right);
-    const int32_t rT = PixelToCell(r.top);
-    const int32_t rB = PixelToCell(r.bottom - 1);
-    const int32_t head = GetCell(rT, cR);
-    const int32_t foot = GetCell(rB, cR);
+    const SideProbe p =
+        MakeSideProbe(r, RightEdgeColumn(r.right), PixelToCell(r.top), PixelToCell(r.bottom - 1));
 
     // A block at foot level can be stepped onto only from the top of a slope rising into it, and
     // only when nothing sits on the block.
-    auto stepUp = [&]() -> int32_t {
-        if (rB - 1 < 0) return 0;
-        int32_t under = GetCell(PixelToCell(r.bottom), PixelToCell(r.right - n));
-        if (under == CellSlopeUp && !IsStepBlocker(GetCell(rB - 1, cR), CellSlopeDown)) {
-            SnapToSurface(r, rB, cR, 0, *this);
-            return 1;
-        }
-        return 0;
-    };
-
-    if (head == CellSolid) return 0;
-    if (foot == CellSolid) return stepUp();
-
-    if (head == CellSlopeUp) {
-        if (rT * CellSize + 37 < r.bottom) return 0;
-        if (BelowSlopeSurface(r, rT, cR, 1.0)) {
-            SnapToSurface(r, rT, cR, 1.0, *this);
-            return 1;
-        }
-    }
-    if (foot == CellSlopeUp && BelowSlopeSurface(r, rB, cR, 1.0)) {
-        SnapToSurface(r, rB, cR, 1.0, *this);
-        return 1;
-    }
-    if (head == CellSlopeDown) {
-        if (HitsSlopeHighEdge(r, rT, cR, -1.0)) return 0;
-        if (BelowSlopeSurface(r, rT, cR, -1.0)) {
-            SnapToSurface(r, rT, cR, -1.0, *this);
-            return 1;
-        }
-    }
-    if (foot == CellSlopeDown) {
-        if (HitsSlopeHighEdge(r, rB, cR, -1.0)) return 0;
-        if (BelowSlopeSurface(r, rB, cR, -1.0)) {
-            SnapToSurface(r, rB, cR, -1.0, *this);
-            return 1;
-        }
-    }
-
-    if (head == CellGuard) return 0;
-    if (foot == CellGuard) return stepUp();
+    if (p.Head == CellSolid) return 0;
+    if (p.Foot == CellSolid) return StepOntoBlock(p, 1, n, true, *this);
+    if (const int32_t slope = SlopeStep(p, 1, *this); slope >= 0) return slope;
+    if (p.Head == CellGuard) return 0;
+    if (p.Foot == CellGuard) return StepOntoBlock(p, 1, n, true, *this);
     if (HitsSolidMapObject(r)) return 0;
     return 1;
 }
@@ -89,52 +46,13 @@ int32_t CPlayer::CanMoveLeft(int32_t n) {
     const int32_t cL = LeftEdgeColumn(r.left);
     // Nothing beyond the stage's left end blocks here; the update holds the player inside.
     if (cL < 0) return 1;
-    const int32_t rT = PixelToCell(r.top);
-    const int32_t rB = PixelToCell(r.bottom - 1);
-    const int32_t head = GetCell(rT, cL);
-    const int32_t foot = GetCell(rB, cL);
+    const SideProbe p = MakeSideProbe(r, cL, PixelToCell(r.top), PixelToCell(r.bottom - 1));
 
-    auto stepUp = [&]() -> int32_t {
-        if (rB - 1 < 0) return 0;
-        int32_t under = GetCell(PixelToCell(r.bottom), PixelToCell(r.left + n));
-        if (under == CellSlopeDown && !IsStepBlocker(GetCell(rB - 1, cL), CellSlopeUp)) {
-            SnapToSurface(r, rB, cL, 0, *this);
-            return 1;
-        }
-        return 0;
-    };
-
-    if (head == CellSolid) return 0;
-    if (foot == CellSolid) return stepUp();
-
-    if (head == CellSlopeUp) {
-        if (HitsSlopeHighEdge(r, rT, cL, 1.0)) return 0;
-        if (BelowSlopeSurface(r, rT, cL, 1.0)) {
-            SnapToSurface(r, rT, cL, 1.0, *this);
-            return 1;
-        }
-    }
-    if (foot == CellSlopeUp) {
-        if (HitsSlopeHighEdge(r, rB, cL, 1.0)) return 0;
-        if (BelowSlopeSurface(r, rB, cL, 1.0)) {
-            SnapToSurface(r, rB, cL, 1.0, *this);
-            return 1;
-        }
-    }
-    if (head == CellSlopeDown) {
-        if (rT * CellSize + 37 < r.bottom) return 0;
-        if (BelowSlopeSurface(r, rT, cL, -1.0)) {
-            SnapToSurface(r, rT, cL, -1.0, *this);
-            return 1;
-        }
-    }
-    if (foot == CellSlopeDown && BelowSlopeSurface(r, rB, cL, -1.0)) {
-        SnapToSurface(r, rB, cL, -1.0, *this);
-        return 1;
-    }
-
-    if (head == CellGuard) return 0;
-    if (foot == CellGuard) return stepUp();
+    if (p.Head == CellSolid) return 0;
+    if (p.Foot == CellSolid) return StepOntoBlock(p, -1, n, true, *this);
+    if (const int32_t slope = SlopeStep(p, -1, *this); slope >= 0) return slope;
+    if (p.Head == CellGuard) return 0;
+    if (p.Foot == CellGuard) return StepOntoBlock(p, -1, n, true, *this);
     if (HitsSolidMapObject(r)) return 0;
     return 1;
 }

@@ -232,7 +232,7 @@ void CPlayer::UpdateGroundStep() {
     const double footY = Y + HitOffset[HitBottom] + 1;
     if (MapCodeAtPixel(X + HitOffset[HitLeft] - 1, footY) == MapStopper ||
         MapCodeAtPixel(X + HitOffset[HitRight], footY) == MapStopper)
-        MotionState = MotionStand;
+        MotionState = MotionStand; // the stopper floor
 
     CheckWaterEntry(*this);
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/platform.h"
+#include "player/player.h"
 #include "shell/data/char_file.h"
 #include "shell/data/config_file.h"
 #include "shell/data/defaults.h"
@@ -96,7 +97,7 @@ void SwitchScreenMode() {
 }
 
 void UpdateScene() {
-    UpdateKeyStates();
+    UpdateKeyStates(PlayedCharacter(Player.CharIndex).ActionMode);
     if (KeyStates[KeyF11] == KeyPressed) SwitchScreenMode();
     const int scene = GameState.Scene;
     if (scene >= 0 && scene < SceneCount) SceneTable[scene].Update();

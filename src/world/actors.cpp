@@ -58,9 +58,6 @@ template <class T, int N> int LowestFreeSlot(T (&pool)[N]) {
         if (pool[i].Active == 0) return i;
     return -1;
 }
-template <class T, int N> void FreeAll(T (&pool)[N]) {
-    for (auto& a : pool) a.Active = 0;
-}
 } // namespace
 
 int FindFreeEnemySlot() {
@@ -75,5 +72,10 @@ int FindFreeMapObjectSlot() {
 
 void ClearActorPools() {
     ResetEnemyPools();
-    FreeAll(MapObjects);
+    for (CMovableObject& o : MapObjects) {
+        o.Active = 0;
+        o.Age = 0;
+        o.Alive = 0;
+        o.DrawLayer = 0;
+    }
 }

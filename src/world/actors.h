@@ -115,8 +115,8 @@ int FindFreeEnemySlot();
 int FindFreeEnemyShotSlot();
 int FindFreeMapObjectSlot();
 
-// Frees every slot of the three slotted pools (stage start); the enemy pools also drop their
-// sprites and the looping effects their enemies started.
+// Stage start: every slot of the three slotted pools free, with nothing of its last actor that a new
+// one would show before setting it; the enemy pools also drop the looping effects their enemies started.
 void ClearActorPools();
 
 // A double position truncated toward zero, saturated to the int range (positions far outside the

@@ -1,11 +1,20 @@
-// The camera step: follow the player inside margins, or scroll on by itself at a fixed speed.
+// The camera step: follow the player inside margins, or scroll on by itself at a fixed speed; its
+// place at stage start and its glide back after a boss fight.
 #include "world/camera.h"
 
+#include "platform/platform.h"
 #include "player/player.h"
 #include "shell/data/game_state.h"
+#include "shell/data/map_codes.h"
+#include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
 #include "world/actors.h"
 #include "world/cells.h"
+
+#include <algorithm>
+
+int32_t CameraReturnStep = 0;
+int32_t CameraReturnX = 0;
 
 namespace {
 void FollowPlayer(const CPlayer& p, int64_t mw, int64_t mh) {
@@ -62,6 +71,23 @@ void ScrollOn(const CPlayer& p, int mode, int64_t mw, int64_t mh) {
     if (sx < 0) sx = 0;
     ScrollX = (double)sx;
 }
+
+int32_t ScreensAcross(const StageInfo& s) {
+    return std::clamp(s.MapchipNum, 1, MapScreenCols);
+}
+int32_t ScreensDown(const StageInfo& s) {
+    return std::clamp(s.MapsetYNum, 1, MapScreenRows);
+}
+
+// Never left of or above the stage, also on a stage narrower or lower than the screen.
+double ClampScroll(double v, int32_t stagePixels, int32_t screenPixels) {
+    v = std::min(v, static_cast<double>(stagePixels - screenPixels));
+    return std::max(v, 0.0);
+}
+
+bool IsPlaying(int handle) {
+    return handle != -1 && CheckSoundMem(handle) == 1;
+}
 } // namespace
 
 void CPlayer::UpdateCamera() {
@@ -75,5 +101,73 @@ void CPlayer::UpdateCamera() {
     case ScrollLeftSlow:
     case ScrollLeftFast: ScrollOn(*this, stage.ScrollMode, mw, mh); break;
     default: break;
+    }
+}
+
+void PlaceCameraAtStart(int32_t x, int32_t y) {
+    const StageInfo& stage = CurrentStageInfo();
+    CameraReturnStep = 0;
+    CameraReturnX = 0;
+    ScrollX = ClampScroll(x - ScreenWidth * 3 / 8 + 1, ScreensAcross(stage) * ScreenPixels, ScreenWidth);
+    ScrollY = ClampScroll(y - ScreenHeight * 5 / 8 - 1, ScreensDown(stage) * ScreenPixels, ScreenHeight);
+}
+
+void UpdateCameraReturn() {
+    const StageInfo& stage = CurrentStageInfo();
+    const int32_t w = ScreenWidth;
+    const int32_t mw = ScreensAcross(stage) * ScreenPixels;
+    int32_t scroll = TruncToInt(ScrollX);
+    if (CameraReturnStep == 0) {
+        CameraReturnX = scroll;
+        if (stage.ScrollMode == ScrollFollow) {
+            const int32_t a = w * 3 / 8;
+            const int32_t b = w * 4 / 8;
+            int32_t target = scroll;
+            if (a > Player.X) {
+                target = 0;
+            } else if (mw - b < Player.X) {
+                target = mw - w;
+            } else {
+                const int32_t x = TruncToInt(Player.X);
+                if (x < scroll + a)
+                    target = x - a;
+                else if (x > scroll + b)
+                    target = x - b;
+            }
+            CameraReturnX = std::max(std::min(target, mw - w), 0);
+        }
+        CameraReturnStep = 1;
+    }
+    if (CameraReturnStep == 1) {
+        if (scroll < CameraReturnX) {
+            scroll += 5;
+            if (scroll >= CameraReturnX) {
+                scroll = CameraReturnX;
+                CameraReturnStep = 2;
+            }
+        } else if (scroll > CameraReturnX) {
+            scroll -= 5;
+            if (scroll <= CameraReturnX) {
+                scroll = CameraReturnX;
+                CameraReturnStep = 2;
+            }
+        } else {
+            CameraReturnStep = 2;
+        }
+        ScrollX = scroll;
+    }
+    if (CameraReturnStep == 2) {
+        GameState.BossDefeated = 0;
+        GameState.BattleLock = 0;
+        CameraReturnStep = 0;
+        CameraReturnX = 0;
+        const int muteki = BgmHandles[BgmMuteki];
+        if (BgmHandles[BgmVsBoss] != -1 && !IsPlaying(muteki)) StopStageMusic();
+        if (Player.StarActive == 1 && muteki != -1) {
+            if (!IsPlaying(muteki)) PlayBgm(muteki, DX_PLAYTYPE_LOOP);
+        } else {
+            const int music = stage.BackgroundMusic;
+            if (music != -1 && !IsPlaying(music)) PlayBgm(music, DX_PLAYTYPE_LOOP);
+        }
     }
 }

@@ -3,9 +3,12 @@
 #include "world/cell_handlers.h"
 
 #include "shell/data/game_state.h"
+#include "shell/data/stage_file.h"
 
 #include <array>
 #include <cstddef>
+
+int32_t PendingPipeStage = 0;
 
 namespace {
 
@@ -138,4 +141,8 @@ void RunCellHandler(int32_t row, int32_t col, int32_t kind) {
     else
         h = Lookup(ItemHandlers, 1000, kind);
     if (h) h(row, col);
+}
+
+void RequestStageFromPipe(int32_t stage) {
+    PendingPipeStage = (stage >= 1 && stage <= StageCount) ? stage : 1;
 }

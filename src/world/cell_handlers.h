@@ -39,10 +39,18 @@ enum GimmickKind : int32_t {
     GimmickConveyorB = 103,
     GimmickConveyorA = 104,
     GimmickStopper = 105,
-    GimmickCharGate0 = 106,  // .. 115 GimmickCharGate9
-    GimmickPipeDown1 = 118,  // .. 121 GimmickPipeDown4
-    GimmickStagePipe1 = 122, // .. 125 GimmickStagePipe4
-    GimmickPipeRight1 = 126, // 126, 127, 128, 130
+    GimmickCharGate0 = 106, // .. 115 GimmickCharGate9
+    GimmickPipeDown1 = 118,
+    GimmickPipeDown2 = 119,
+    GimmickPipeDown3 = 120,
+    GimmickPipeDown4 = 121,
+    GimmickStagePipe1 = 122,
+    GimmickStagePipe2 = 123,
+    GimmickStagePipe3 = 124,
+    GimmickStagePipe4 = 125,
+    GimmickPipeRight1 = 126,
+    GimmickPipeRight2 = 127,
+    GimmickPipeRight3 = 128,
     GimmickPipeLeft1 = 129,
     GimmickPipeRight4 = 130,
     GimmickPipeLeft2 = 131,
@@ -95,9 +103,15 @@ void StopperFloor(int32_t row, int32_t col);
 void WarpCell(int32_t row, int32_t col, int32_t code);
 void DoorCell(int32_t row, int32_t col, int32_t targetCode);
 void PipeDownCell(int32_t row, int32_t col, int32_t code);
-// A stage pipe hands its destination to RequestStageFromPipe (shell/stage_driver.h): the new stage's
-// file is read at the end of the frame, not while the scan still walks the old map.
+// A stage pipe hands its destination to RequestStageFromPipe: the new stage's file is read at the end
+// of the frame, not while the scan still walks the old map.
 void StagePipeCell(int32_t row, int32_t col, int32_t pipe);
+// The stage a stage pipe asked for, 0 none. The stage timers read its file, set GameState.StageNo and
+// start it at the end of the frame, once nothing of the frame reads the old map any more; the caller
+// sets RestartX, RestartY, CheckpointReached and StageEntryMode (EntryPipe) as usual. A stage outside
+// 1..40 is taken as 1.
+extern int32_t PendingPipeStage;
+void RequestStageFromPipe(int32_t stage);
 void PipeRightCell(int32_t row, int32_t col, int32_t partnerCode);
 void PipeLeftCell(int32_t row, int32_t col, int32_t partnerCode);
 

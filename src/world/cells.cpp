@@ -2,9 +2,9 @@
 #include "world/cells.h"
 
 #include "shell/data/game_state.h"
+#include "shell/data/map_codes.h"
 #include "shell/data/stage_file.h"
 #include "world/actors.h"
-#include "shell/data/map_codes.h"
 
 #include <cstring>
 
@@ -12,12 +12,6 @@ int32_t Cells[CellTableRows][CellTableCols];
 
 void ClearCells() {
     std::memset(Cells, 0, sizeof Cells);
-}
-
-StageInfo& CurrentStageInfo() {
-    int n = GameState.StageNo;
-    if (n < 0 || n > StageCount) n = 0;
-    return Stages[n];
 }
 
 int32_t StagePixelWidth() {
@@ -115,4 +109,44 @@ bool StickToDownSlope(int32_t dir, CActor& actor) {
         }
     }
     return false;
+}
+
+int32_t SlopeStepOnSlopes(const SideProbe& p, int32_t dir, CActor& actor) {
+    const RECT& r = p.Rect;
+    // Slopes rising to the right first, then those falling: where head and foot meet two different
+    // slopes, the first one decides.
+    for (const double s : {1.0, -1.0}) {
+        const int32_t code = s > 0 ? CellSlopeUp : CellSlopeDown;
+        const bool climbs = (s > 0) == (dir > 0); // the slope rises in the direction of travel
+        if (p.Head == code) {
+            if (climbs ? r.bottom > p.HeadRow * CellSize + 37 : HitsSlopeHighEdge(r, p.HeadRow, p.Col, s))
+                return 0;
+            if (BelowSlopeSurface(r, p.HeadRow, p.Col, s)) {
+                SnapToSurface(r, p.HeadRow, p.Col, s, actor);
+                return 1;
+            }
+        }
+        if (p.Foot == code) {
+            if (!climbs && HitsSlopeHighEdge(r, p.FootRow, p.Col, s)) return 0;
+            if (BelowSlopeSurface(r, p.FootRow, p.Col, s)) {
+                SnapToSurface(r, p.FootRow, p.Col, s, actor);
+                return 1;
+            }
+        }
+    }
+    return -1;
+}
+
+int32_t StepOntoBlock(const SideProbe& p, int32_t dir, int32_t n, bool guardIsSolid, CActor& actor) {
+    if (p.FootRow - 1 < 0) return 0;
+    const RECT& r = p.Rect;
+    const int32_t climbing = dir > 0 ? CellSlopeUp : CellSlopeDown;
+    const int32_t falling = dir > 0 ? CellSlopeDown : CellSlopeUp;
+    // What the feet stood on before the move.
+    const int32_t under = GetCell(PixelToCell(r.bottom), PixelToCell(dir > 0 ? r.right - n : r.left + n));
+    const int32_t above = GetCell(p.FootRow - 1, p.Col);
+    const bool aboveOpen = above != CellSolid && above != falling && !(guardIsSolid && above == CellGuard);
+    if (under != climbing || !aboveOpen) return 0;
+    SnapToSurface(r, p.FootRow, p.Col, 0.0, actor);
+    return 1;
 }

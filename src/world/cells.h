@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-struct StageInfo;
 class CActor;
 
 enum CellCode : int32_t {
@@ -62,8 +61,6 @@ inline int32_t CellAtPixel(int64_t px, int64_t py) {
 // Every cell becomes CellEmpty.
 void ClearCells();
 
-// The stage being played (Stages[StageNo], record 0 for a stage number out of range).
-StageInfo& CurrentStageInfo();
 // The stage's width and height in pixels.
 int32_t StagePixelWidth();
 int32_t StagePixelHeight();
@@ -108,6 +105,34 @@ bool HitsTile(RECT r, int32_t row, int32_t col);
 void SnapToSurface(RECT r, int32_t row, int32_t col, double s, CActor& actor);
 // After a horizontal move (dir 0 left, 1 right): pulls an actor that walks down a slope onto it.
 bool StickToDownSlope(int32_t dir, CActor& actor);
+
+// What a sideways probe meets: the hit rectangle already moved by the probe distance, the column its
+// leading edge enters, and the rows of its head and feet with their cell codes in that column.
+struct SideProbe {
+    RECT Rect;
+    int32_t Col;
+    int32_t HeadRow;
+    int32_t FootRow;
+    int32_t Head;
+    int32_t Foot;
+};
+inline SideProbe MakeSideProbe(RECT r, int32_t col, int32_t headRow, int32_t footRow) {
+    return SideProbe{r, col, headRow, footRow, GetCell(headRow, col), GetCell(footRow, col)};
+}
+
+// The two steps of a sideways probe shared by every actor and the player (dir +1 right, -1 left).
+// The slopes in the head and foot cells: -1 when none of them decides; 0 blocked (the high edge of
+// a slope falling toward the actor, or a rising slope met too high up); 1 free, with the actor set
+// onto the slope's surface. Most probes meet no slope at all, and learn so without a call.
+int32_t SlopeStepOnSlopes(const SideProbe& p, int32_t dir, CActor& actor);
+inline int32_t SlopeStep(const SideProbe& p, int32_t dir, CActor& actor) {
+    const auto isSlope = [](int32_t code) { return code == CellSlopeUp || code == CellSlopeDown; };
+    return isSlope(p.Head) || isSlope(p.Foot) ? SlopeStepOnSlopes(p, dir, actor) : -1;
+}
+// A block in the foot cell, n pixels ahead: from the top of a slope rising into it the actor steps
+// onto the block (1) while the cell above the block is open (for the player a guard cell closes it
+// too); otherwise the block stops it (0).
+int32_t StepOntoBlock(const SideProbe& p, int32_t dir, int32_t n, bool guardIsSolid, CActor& actor);
 
 inline bool IsWaterCell(int32_t code) {
     return code == CellWater || code == CellWaterSpawned || code == CellWaterItem;

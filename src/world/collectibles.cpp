@@ -10,7 +10,6 @@
 #include "shell/data/game_state.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
-#include "shell/stage_driver.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cell_handlers.h"

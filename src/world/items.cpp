@@ -7,7 +7,6 @@
 #include "shell/data/char_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/sound_table.h"
-#include "shell/stage_driver.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cells.h"

@@ -3,12 +3,13 @@
 
 #include "player/player.h"
 #include "shell/data/game_state.h"
+#include "shell/data/map_codes.h"
 #include "shell/data/stage_file.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world/draw_list.h"
-#include "shell/data/map_codes.h"
+#include "world/map_scan.h"
 
 #include <array>
 
@@ -85,19 +86,9 @@ bool IsRefusedKind(int32_t kind) {
 
 constexpr int32_t ImgItemBlock = 20;
 constexpr int32_t ImgUsedBlock = 30;
-constexpr int32_t ImgWater = 30; // object sheet
 
 bool IsHiddenBlockKind(int32_t kind) {
     return kind == 7 || kind == 8 || kind == 9;
-}
-
-void QueueWaterCell(int32_t row, int32_t col) {
-    const StageInfo& stage = CurrentStageInfo();
-    const int32_t image = ImgWater;
-    if (stage.DrawWater == 2)
-        AddSpritesAlpha(StageDrawList, col * CellSize, row * CellSize, 1, DrawObject, 180, 1, 1, &image);
-    else if (stage.DrawWater == 1)
-        AddSprites(StageDrawList, col * CellSize, row * CellSize, 1, DrawObject, 1, 1, &image);
 }
 
 void UpdateItemBlock(int32_t slot) {
@@ -140,7 +131,7 @@ void UpdateItemBlock(int32_t slot) {
     if (CurrentStageInfo().DrawWater > 0 && GetCell(r, c) == CellSolid) {
         for (int32_t k = c - 1; k >= 0; --k) {
             if (GetMapCode(r, k) == MapWater) {
-                QueueWaterCell(r, c);
+                QueueWaterBehind(r, c);
                 break;
             }
             if (GetCell(r, k) != CellSolid) break;

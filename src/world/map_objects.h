@@ -48,6 +48,7 @@ enum ObjectKind : int32_t {
     ObjLiftFallingDelayed = 105,
     ObjCrusher = 106,
     ObjRailCart = 110,
+    ObjRefused = 111, // what map chip 1104 asks for: the pool makes nothing of it
     ObjSpringBoard = 1000,
     ObjFireBarCcw = 1001,
     ObjFireBarCw = 1002,

@@ -1,6 +1,6 @@
 // The per-frame map-chip scan: every chip near the view is drawn, writes its cell code, runs its
-// cell handler or brings its enemy or map object into being; chips far from the view lose their
-// spawned state so that their enemy can come again.
+// cell handler or brings its enemy or map object into being, as its row of the map-chip table
+// says; chips far from the view lose their spawned state so that their enemy can come again.
 #pragma once
 
 #include "shell/data/map_codes.h"
@@ -23,7 +23,10 @@ void GetScanView(int32_t* sx, int32_t* sy);
 int32_t SpawnEnemy(int32_t row, int32_t col, int32_t kind);
 int32_t SpawnMapObject(int32_t row, int32_t col, int32_t kind);
 
-// Water behind one cell of a two-cell block whose whole left (upper) neighbour is water; k is the
-// cell's place inside the block (0 or 1).
-void AddWaterEdgeLeft(int32_t row, int32_t col, int32_t k);
-void AddWaterEdgeAbove(int32_t row, int32_t col, int32_t k);
+// Stage start: the cell code map chip `code` stands for before anything is scanned (blocks,
+// slopes, platforms, water, and the gates that only their handlers open).
+void WriteStartCell(int32_t row, int32_t col, int32_t code);
+
+// Water painted behind cell (row, col) on layer 1, below every block layer, so that it shows
+// through a submerged block's transparent parts; as the stage's DrawWater says (nothing for 0).
+void QueueWaterBehind(int32_t row, int32_t col);

@@ -80,99 +80,24 @@ int32_t CActor::CanMoveUp(int32_t n) {
 int32_t CActor::CanMoveRight(int32_t n) {
     n = ClampProbe(n);
     RECT r = Shifted(ProbeRect(*this), n, 0);
-    int32_t t = PixelToCell(r.top + 1);
-    int32_t u = PixelToCell(r.bottom - 1);
-    int32_t c = RightEdgeColumn(r.right);
-    int32_t ct = GetCell(t, c);
-    int32_t cu = GetCell(u, c);
-
-    if (ct == CellSolid) return 0;
-    if (cu == CellSolid) {
-        if (u - 1 < 0) return 0;
-        // Walking up a slope straight into a block at foot level: step onto the block.
-        int32_t under = GetCell(PixelToCell(r.bottom), PixelToCell(r.right - n));
-        int32_t above = GetCell(u - 1, c);
-        if (under == CellSlopeUp && above != CellSolid && above != CellSlopeDown) {
-            SnapToSurface(r, u, c, 0.0, *this);
-            return 1;
-        }
-        return 0;
-    }
-    if (ct == CellSlopeUp) {
-        if (r.bottom > t * CellSize + 37) return 0;
-        if (BelowSlopeSurface(r, t, c, 1.0)) {
-            SnapToSurface(r, t, c, 1.0, *this);
-            return 1;
-        }
-    }
-    if (cu == CellSlopeUp && BelowSlopeSurface(r, u, c, 1.0)) {
-        SnapToSurface(r, u, c, 1.0, *this);
-        return 1;
-    }
-    if (ct == CellSlopeDown) {
-        if (HitsSlopeHighEdge(r, t, c, -1.0)) return 0;
-        if (BelowSlopeSurface(r, t, c, -1.0)) {
-            SnapToSurface(r, t, c, -1.0, *this);
-            return 1;
-        }
-    }
-    if (cu == CellSlopeDown) {
-        if (HitsSlopeHighEdge(r, u, c, -1.0)) return 0;
-        if (BelowSlopeSurface(r, u, c, -1.0)) {
-            SnapToSurface(r, u, c, -1.0, *this);
-            return 1;
-        }
-    }
-    return 1;
+    const SideProbe p =
+        MakeSideProbe(r, RightEdgeColumn(r.right), PixelToCell(r.top + 1), PixelToCell(r.bottom - 1));
+    if (p.Head == CellSolid) return 0;
+    if (p.Foot == CellSolid) return StepOntoBlock(p, 1, n, false, *this);
+    const int32_t slope = SlopeStep(p, 1, *this);
+    return slope >= 0 ? slope : 1;
 }
 
 int32_t CActor::CanMoveLeft(int32_t n) {
     n = ClampProbe(n);
     RECT r = Shifted(ProbeRect(*this), -n, 0);
-    int32_t t = PixelToCell(r.top + 1);
-    int32_t u = PixelToCell(r.bottom - 1);
-    int32_t c = LeftEdgeColumn(r.left);
+    const int32_t c = LeftEdgeColumn(r.left);
     if (c < 0) return 1; // nothing blocks beyond the stage's left end
-    int32_t ct = GetCell(t, c);
-    int32_t cu = GetCell(u, c);
-
-    if (ct == CellSolid) return 0;
-    if (cu == CellSolid) {
-        if (u - 1 < 0) return 0;
-        int32_t under = GetCell(PixelToCell(r.bottom), PixelToCell(r.left + n));
-        int32_t above = GetCell(u - 1, c);
-        if (under == CellSlopeDown && above != CellSolid && above != CellSlopeUp) {
-            SnapToSurface(r, u, c, 0.0, *this);
-            return 1;
-        }
-        return 0;
-    }
-    if (ct == CellSlopeUp) {
-        if (HitsSlopeHighEdge(r, t, c, 1.0)) return 0;
-        if (BelowSlopeSurface(r, t, c, 1.0)) {
-            SnapToSurface(r, t, c, 1.0, *this);
-            return 1;
-        }
-    }
-    if (cu == CellSlopeUp) {
-        if (HitsSlopeHighEdge(r, u, c, 1.0)) return 0;
-        if (BelowSlopeSurface(r, u, c, 1.0)) {
-            SnapToSurface(r, u, c, 1.0, *this);
-            return 1;
-        }
-    }
-    if (ct == CellSlopeDown) {
-        if (r.bottom > t * CellSize + 37) return 0;
-        if (BelowSlopeSurface(r, t, c, -1.0)) {
-            SnapToSurface(r, t, c, -1.0, *this);
-            return 1;
-        }
-    }
-    if (cu == CellSlopeDown && BelowSlopeSurface(r, u, c, -1.0)) {
-        SnapToSurface(r, u, c, -1.0, *this);
-        return 1;
-    }
-    return 1;
+    const SideProbe p = MakeSideProbe(r, c, PixelToCell(r.top + 1), PixelToCell(r.bottom - 1));
+    if (p.Head == CellSolid) return 0;
+    if (p.Foot == CellSolid) return StepOntoBlock(p, -1, n, false, *this);
+    const int32_t slope = SlopeStep(p, -1, *this);
+    return slope >= 0 ? slope : 1;
 }
 
 bool CActor::IsInWater() const {

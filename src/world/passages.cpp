@@ -7,7 +7,8 @@
 #include "shell/data/map_codes.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
-#include "shell/stage_driver.h" // RequestStageFromPipe, StopStageMusic
+#include "shell/data/sound_table.h"
+#include "world/cell_handlers.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"
 

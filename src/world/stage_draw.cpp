@@ -7,13 +7,13 @@
 #include "shell/data/defaults.h"
 #include "shell/data/game_state.h"
 #include "shell/data/resources.h"
-#include "shell/stage_driver.h"
 #include "shell/data/stage_file.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world/draw_list.h"
 #include "world/map_objects.h"
+#include "world/wind.h"
 
 #include <algorithm>
 

@@ -3,8 +3,6 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "player/player.h"
-#include "shell/data/char_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/option_file.h"
 
@@ -57,7 +55,7 @@ int ReadRawKeys() {
     return 0;
 }
 
-void UpdateKeyStates() {
+void UpdateKeyStates(int actionMode) {
     FoldJoypad();
 
     for (int k = 0; k < 256; ++k) {
@@ -82,9 +80,8 @@ void UpdateKeyStates() {
 
     if (GameState.FrameCount == 0) ShotCounter = 0;
     if (KeyStates[KeyX] == KeyPressed) ++ShotCounter;
-    const int mode = PlayedCharacter(Player.CharIndex).ActionMode;
     // Holding X in the shooter schemes keeps firing: a shot every 12 frames after the first 20.
-    if ((mode == 2 || mode == 3) && TapWindow[KeyX] < 10 && KeyStates[KeyX] == KeyHeld &&
+    if ((actionMode == 2 || actionMode == 3) && TapWindow[KeyX] < 10 && KeyStates[KeyX] == KeyHeld &&
         GameState.FrameCount % 12 == 11)
         ++ShotCounter;
 }

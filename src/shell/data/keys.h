@@ -36,8 +36,9 @@ extern int32_t ShotCounter;
 // Reads the raw keyboard into KeyStates (0 up, 1 down). 0 ok, -1 failure.
 int ReadRawKeys();
 // The first step of every frame's update: joypad folding, edge states, double taps, last keys,
-// the shot counter.
-void UpdateKeyStates();
+// the shot counter. actionMode is the played character's control scheme: in the shooter schemes
+// (2 and 3) a held X keeps counting shots.
+void UpdateKeyStates(int actionMode);
 // Clears every table (tests and a fresh run).
 void ResetKeyStates();
 

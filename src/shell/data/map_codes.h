@@ -50,6 +50,7 @@ enum MapCode : int32_t {
     MapHiddenItemBlock = 67,
     MapItemBlockLast = 69,
     MapItem = 70, // 70 .. 77 and 79
+    MapRedCoin = 75,
     MapItemLast = 79,
     MapWater = 80,
     MapDecoration = 81, // also 92, 93, 95, 96, 99

@@ -1,9 +1,9 @@
 #include "shell/data/option_file.h"
 
+#include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "shell/data/data_reader.h"
 #include "shell/data/game_state.h"
-#include "shell/screens/menu.h"
 
 #include <cstring>
 #include <string>
@@ -92,6 +92,11 @@ int PadMaskToButton(int mask) {
 
 int PadButtonToMask(int button) {
     return (button >= 2 && button <= 10) ? (16 << (button - 1)) : 16;
+}
+
+void ShowMenuBar(int show) {
+    SetDisplayMenuFlag(show != 0);
+    SetUseMenuFlag(show != 0);
 }
 
 void SetOptionDefaults() {

@@ -22,6 +22,9 @@ extern OptionsRecord Options;
 
 // Every Options field to its built-in value (the screen size is left alone).
 void SetOptionDefaults();
+// Shows (1) or hides (0) the window's menu bar and its keyboard use. Full screen has none, so the
+// screen-mode option hides it as soon as it is read.
+void ShowMenuBar(int show);
 // One line of "config_option.txt". "[SCREEN MODE]" 1 goes full screen and "[GRAPHIC MODE]" sets the
 // screen size, both at once. Returns 0.
 int ParseOptionLine(char* line);

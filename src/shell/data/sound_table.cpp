@@ -5,6 +5,7 @@
 #include "shell/data/boss_file.h"
 #include "shell/data/config_file.h"
 #include "shell/data/data_reader.h"
+#include "shell/data/game_state.h"
 #include "shell/data/option_file.h"
 #include "shell/data/stage_file.h"
 
@@ -364,4 +365,15 @@ void SetMusicSwitch(int on) {
     // Off: stop first, while nothing stands in the way, then close the switch.
     if (on == 0) StopAllMusicNow();
     Options.UseBackgroundMusic = on != 0;
+}
+
+int StopStageMusic() {
+    const int music = CurrentStageInfo().BackgroundMusic;
+    if (music != -1) StopBgm(music);
+    StopBgm(BgmHandles[BgmMuteki]);
+    StopBgm(BgmHandles[BgmVsBoss]);
+    StopBgm(BgmHandles[BgmMissionGate]);
+    for (const BossInfo& b : Bosses) StopBgm(b.BGM);
+    StopSoundMem(SeHandles[SeSpark]);
+    return 0;
 }

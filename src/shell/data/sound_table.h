@@ -208,3 +208,6 @@ void RestartSe(SeId id);
 void StopAllMusicNow();
 // Sets the music switch; turning it off stops the music that is playing first.
 void SetMusicSwitch(int on);
+// Stops every track that can play inside a stage (the stage's music, the star, boss and mission-gate
+// tracks, every boss's own) under the music switch, and the spark effect. Returns 0.
+int StopStageMusic();

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "shell/data/config_file.h"
 #include "shell/data/defaults.h"
+#include "shell/data/game_state.h"
 #include "shell/data/map_codes.h"
 
 StageInfo Stages[StageCount + 1];

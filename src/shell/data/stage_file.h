@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "shell/data/data_reader.h"
+#include "shell/data/game_state.h"
 
 constexpr int StageCount = 40;
 constexpr int DokanCount = 4;
@@ -70,6 +71,12 @@ struct StageInfo {
 
 // Indexed by stage number 1..40; record 0 is never a stage.
 extern StageInfo Stages[StageCount + 1];
+// The stage being played (Stages[StageNo], record 0 for a stage number out of range). Inline: the
+// collision tests ask for it in every probe.
+inline StageInfo& CurrentStageInfo() {
+    const int n = GameState.StageNo;
+    return Stages[(n < 0 || n > StageCount) ? 0 : n];
+}
 
 // The common defaults for all 41 records, then the built-in sample stages 1 to 5.
 void SetStageDefaults();

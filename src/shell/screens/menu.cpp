@@ -47,11 +47,6 @@ void CreateMenuAndDialogs() {
     SetDialogBoxHandle(JoypadDialog);
 }
 
-void ShowMenuBar(int show) {
-    SetDisplayMenuFlag(show != 0);
-    SetUseMenuFlag(show != 0);
-}
-
 void RemoveMenu() {
     SetWindowMenu(-1, nullptr);
 }

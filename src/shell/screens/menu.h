@@ -41,7 +41,6 @@ void RegisterMenuResources();
 // Start-up: install the menu with its command handler (hidden), create both dialogs hidden and
 // hand them to the dialog routing (settings first, joypad last: only the last one keeps it).
 void CreateMenuAndDialogs();
-void ShowMenuBar(int show);
 // The F11 switch removes the menu and installs it again afterwards.
 void RemoveMenu();
 void InstallMenu();
