@@ -116,44 +116,6 @@ void EnemyWallCrawlerReverse(int32_t slot) {
     NotYetWritten(slot);
 }
 
-// Radial, suction, sway, fire-ring, burst and pipe shooters, and their shots.
-void EnemyRadialShooter(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemySuction(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemySwayShooter(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyFireRingCaster(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyAimedBurst(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyShootingPipePlant(int32_t slot) {
-    NotYetWritten(slot);
-}
-void ShotBubble(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void ShotRadial(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void ShotCharged(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void ShotOrbitingFire(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void ShotStraight(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void ShotSpinning(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-
 // The tether floater, the lobbers and the ground pounder, and their shots.
 void EnemyTetherFloater(int32_t slot) {
     NotYetWritten(slot);
