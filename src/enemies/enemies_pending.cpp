@@ -105,17 +105,6 @@ void ShotSpinyEgg(int32_t slot) {
     ShotNotYetWritten(slot);
 }
 
-// Wall crawlers and the swimmer.
-void EnemySwimmer(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyWallCrawler(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyWallCrawlerReverse(int32_t slot) {
-    NotYetWritten(slot);
-}
-
 // The tether floater, the lobbers and the ground pounder, and their shots.
 void EnemyTetherFloater(int32_t slot) {
     NotYetWritten(slot);
