@@ -105,35 +105,6 @@ void ShotSpinyEgg(int32_t slot) {
     ShotNotYetWritten(slot);
 }
 
-// The tether floater, the lobbers and the ground pounder, and their shots.
-void EnemyTetherFloater(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyMortar(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyLobber(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyGroundPounder(int32_t slot) {
-    NotYetWritten(slot);
-}
-void ShotBlast(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void ShotTether(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void ShotLobRange(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void ShotLob(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void ShotEarthquake(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-
 // Bosses: the frame of a boss kind picks its phase's attack routine.
 void BossAttackNone(int32_t slot) {
     NotYetWritten(slot);
