@@ -301,3 +301,11 @@ int32_t EnemyRand(int32_t max) {
 void SeedEnemyRand(uint32_t seed) {
     RandState = seed != 0 ? seed : EnemyRandStart;
 }
+
+void PlayEnemyEffectHeld(int32_t slot, SeId id) {
+    if (!IsEnemySlot(slot) || id < 0 || id >= SeCount) return;
+    if (Loops[slot] != NoLoop && Loops[slot] != id) StopEnemyLoop(slot);
+    Loops[slot] = id;
+    const int handle = SeHandles[id];
+    if (CheckSoundMem(handle) != 1) PlaySoundMem(handle, DX_PLAYTYPE_BACK, 1);
+}

@@ -81,3 +81,7 @@ void PauseEnemyLoops();
 // random numbers.
 int32_t EnemyRand(int32_t max);
 void SeedEnemyRand(uint32_t seed);
+
+// A looping effect's kin played once at a time: started again whenever it has ended, and stopped
+// with the enemy (its slot freed, its defeat, stage start, pause) like a looping one.
+void PlayEnemyEffectHeld(int32_t slot, SeId id);
