@@ -11,7 +11,6 @@
 #include "shell/data/game_state.h"
 #include "world/actors.h"
 #include "world/cells.h"
-#include "world/water_test.h"
 
 #include <cmath>
 #include <string>
@@ -179,7 +178,7 @@ TEST(Swimmer, NeverLeavesTheWater) {
             ASSERT_LT(e.Y + 31, 7 * 32) << f;
         }
         EXPECT_EQ(chased, playerAbove);
-        EXPECT_FALSE(IsNotFullyInWater(e));
+        EXPECT_FALSE(e.IsNotFullyInWater());
     }
 }
 

@@ -15,7 +15,6 @@
 #include "world/cells.h"
 #include "world/draw_list.h"
 #include "world/map_objects.h"
-#include "world/water_test.h"
 
 #include <cmath>
 
@@ -163,7 +162,7 @@ void ShotBubble(int32_t slot) {
     // Out of the water it lives on only inside an item cell; its centre may lie above the stage or
     // past its edge, where the map reads empty.
     const int32_t centre = GetCell(TruncToInt(s.Y) / 32, TruncToInt(s.X) / 32);
-    if (IsNotFullyInWater(s) && centre != CellItem) pop = true;
+    if (s.IsNotFullyInWater() && centre != CellItem) pop = true;
     if (pop) FreeEnemyShot(slot);
     EndShotFrame(slot, outside, 4, Alternate(s.Age, 80, 81, 5));
 }

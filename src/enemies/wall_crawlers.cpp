@@ -10,7 +10,6 @@
 #include "player/player.h"
 #include "shell/data/game_state.h"
 #include "world/actor_utils.h"
-#include "world/water_test.h"
 
 #include <cmath>
 
@@ -138,7 +137,7 @@ constexpr double ReturnSink = 4.666666666666667;
 constexpr double FaceMargin = 8;
 
 bool OutOfWater(const CEnemy& e) {
-    return IsNotFullyInWater(e);
+    return e.IsNotFullyInWater();
 }
 
 void Patrol(CEnemy& e) {

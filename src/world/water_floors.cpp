@@ -137,7 +137,8 @@ void UpdateGuardCell(int32_t row, int32_t col) {
 }
 
 bool CActor::IsNotFullyInWater() const {
-    const RECT r = HitRect();
+    // Clamped like the probes: an actor far outside the world must not overflow the cell division.
+    const RECT r = ProbeRect(*this);
     const int32_t left = PixelToCell(r.left);
     const int32_t right = PixelToCell(r.right);
     const int32_t top = PixelToCell(r.top);
