@@ -53,29 +53,6 @@ void ShotAura(int32_t slot) {
     ShotNotYetWritten(slot);
 }
 
-// Hopping, splitting and rolling enemies.
-void EnemyFacingHopper(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyBoulder(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyBouncer(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyBigHopper(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyLeaper(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyBigFacingHopper(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyQuickHopper(int32_t slot) {
-    NotYetWritten(slot);
-}
-
 // Flying enemies and cloud riders, and the eggs.
 void EnemyCloudRider(int32_t slot) {
     NotYetWritten(slot);
