@@ -53,35 +53,6 @@ void ShotAura(int32_t slot) {
     ShotNotYetWritten(slot);
 }
 
-// Flying enemies and cloud riders, and the eggs.
-void EnemyCloudRider(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyDasher(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemySpikedVerticalSine(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemySpikedHorizontalSine(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemySwooper(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyAmbusher(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyVerticalDarter(int32_t slot) {
-    NotYetWritten(slot);
-}
-void ShotEgg(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void ShotSpinyEgg(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-
 // Wall crawlers and the swimmer.
 void EnemySwimmer(int32_t slot) {
     NotYetWritten(slot);
