@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "enemy_fixture.h"
+#include "game_harness.h"
 
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
+#include "platform/platform.h"
 #include "player/player.h"
 #include "shell/data/game_state.h"
+#include "shell/data/sound_table.h"
 #include "world/actors.h"
 #include "world/cells.h"
 
@@ -469,4 +472,39 @@ TEST_F(EnemyHoppers, AStandingBoulderTurnsBackAtALedge) {
     EXPECT_GE(left, 160 - 4 - 3);
     EXPECT_LE(left, 160 - 4);
     EXPECT_EQ(e.Dir, 1);
+}
+
+namespace {
+
+class BoulderRumble : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { StartGameIn(ORV_GAME_DIR); }
+    void SetUp() override {
+        SetUpEnemyStage({"..............................", "..............................",
+                         "##############################"});
+        Player.Hp = 3;
+        Player.X = 5000;
+        ASSERT_NE(SeHandles[SeKatakata], -1);
+        StopSoundMem(SeHandles[SeKatakata]);
+    }
+    void TearDown() override { StopSoundMem(SeHandles[SeKatakata]); }
+    static bool Rumbles() { return CheckSoundMem(SeHandles[SeKatakata]) == 1; }
+};
+
+} // namespace
+
+TEST_F(BoulderRumble, ItRumblesAgainAsSoonAsTheLastRumbleEndsWhileNearTheScreen) {
+    CEnemy& e = Enemies[SpawnTestEnemy(EnemyKindBoulder, 0, 15)];
+    e.Y = 10; // inside the screen's height
+    EnemyStepFrame();
+    EXPECT_TRUE(Rumbles());
+    StopSoundMem(SeHandles[SeKatakata]); // the rumble ended
+    EnemyStepFrame();
+    EXPECT_TRUE(Rumbles());
+    // Far beside the screen it rolls on unheard.
+    StopSoundMem(SeHandles[SeKatakata]);
+    ScrollX = e.X + 170;
+    EnemyStepFrame();
+    EXPECT_FALSE(Rumbles());
+    ScrollX = 0;
 }
