@@ -53,58 +53,6 @@ void ShotAura(int32_t slot) {
     ShotNotYetWritten(slot);
 }
 
-// Hopping, splitting and rolling enemies.
-void EnemyFacingHopper(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyBoulder(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyBouncer(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyBigHopper(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyLeaper(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyBigFacingHopper(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyQuickHopper(int32_t slot) {
-    NotYetWritten(slot);
-}
-
-// Flying enemies and cloud riders, and the eggs.
-void EnemyCloudRider(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyDasher(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemySpikedVerticalSine(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemySpikedHorizontalSine(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemySwooper(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyAmbusher(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyVerticalDarter(int32_t slot) {
-    NotYetWritten(slot);
-}
-void ShotEgg(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void ShotSpinyEgg(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-
 // Bosses: the frame of a boss kind picks its phase's attack routine.
 void BossAttackNone(int32_t slot) {
     NotYetWritten(slot);
