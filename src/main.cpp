@@ -1,4 +1,6 @@
 // The game's entry: everything happens in GameMain.
 #include "shell/main_loop.h"
 
-int main() { return GameMain(); }
+int main() {
+    return GameMain();
+}

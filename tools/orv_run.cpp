@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
             if (!ParseInt(argv[++i], &character) || character < 1 || character > 10)
                 return Fail("--char takes 1 to 10");
         } else {
-            return Fail("usage: orv-run --dir DIR [--frames N] [--keys FILE] [--shot FILE.png] [--stage N [--char K]]");
+            return Fail("usage: orv-run --dir DIR [--frames N] [--keys FILE] [--shot FILE.png] [--stage N "
+                        "[--char K]]");
         }
     }
     if (dir.empty()) return Fail("--dir DIR is required");
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
         }
         if (RunFrame() != 0) break;
     }
-    if (!shot.empty() && PlatformSaveScreenPng(shot.c_str()) != 0) std::fprintf(stderr, "orv-run: could not save the shot\n");
+    if (!shot.empty() && PlatformSaveScreenPng(shot.c_str()) != 0)
+        std::fprintf(stderr, "orv-run: could not save the shot\n");
     std::printf("%s\n", FormatRunnerState().c_str());
     ShutDown();
     return 0;

@@ -16,9 +16,18 @@ struct KeyName {
 };
 
 constexpr KeyName KeyNames[] = {
-    {"left", KeyArrowLeft}, {"right", KeyArrowRight}, {"up", KeyArrowUp}, {"down", KeyArrowDown},
-    {"z", KeyZ},            {"x", KeyX},              {"c", KeyC},        {"s", KeyS},
-    {"t", KeyT},            {"enter", KeyEnter},      {"space", KeySpace}, {"esc", KeyEsc},
+    {"left", KeyArrowLeft},
+    {"right", KeyArrowRight},
+    {"up", KeyArrowUp},
+    {"down", KeyArrowDown},
+    {"z", KeyZ},
+    {"x", KeyX},
+    {"c", KeyC},
+    {"s", KeyS},
+    {"t", KeyT},
+    {"enter", KeyEnter},
+    {"space", KeySpace},
+    {"esc", KeyEsc},
     {"f11", KeyF11},
 };
 
@@ -53,7 +62,8 @@ bool ParseKeyScript(std::istream& in, std::vector<KeyChange>* changes, std::stri
         std::string part;
         while (std::getline(parts, part, '+')) {
             if (part.empty()) continue;
-            std::transform(part.begin(), part.end(), part.begin(), [](unsigned char c) { return std::tolower(c); });
+            std::transform(part.begin(), part.end(), part.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
             const int code = KeyByName(part);
             if (code < 0) {
                 *error = "keys file line " + std::to_string(lineNo) + ": unknown key \"" + part + "\"";

@@ -5,15 +5,17 @@
 #include "shell/data/defaults.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
-#include "shell/screens/menu.h"
 #include "shell/data/option_file.h"
 #include "shell/data/resources.h"
-#include "shell/scenes.h"
 #include "shell/data/sound_table.h"
+#include "shell/scenes.h"
+#include "shell/screens/menu.h"
 
 namespace {
 
-void DrawLoadingText(int y, const char* text) { DrawString(0, y, text, ColorWhite); }
+void DrawLoadingText(int y, const char* text) {
+    DrawString(0, y, text, ColorWhite);
+}
 
 } // namespace
 

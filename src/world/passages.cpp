@@ -7,8 +7,6 @@
 #include "shell/data/map_codes.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
-#include "shell/data/sound_table.h"
-#include "world/cell_handlers.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"
 

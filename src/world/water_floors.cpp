@@ -7,11 +7,11 @@
 #include "shell/data/map_codes.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
-#include "world/wind.h"
 #include "world/actor_utils.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"
 #include "world/draw_list.h"
+#include "world/wind.h"
 
 #include <algorithm>
 
