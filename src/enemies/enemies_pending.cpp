@@ -36,23 +36,6 @@ void ShotTornado(int32_t slot) {
     ShotNotYetWritten(slot);
 }
 
-// Walking and reviving enemies, and the aura.
-void EnemySpinyWalker(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyLunger(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyAuraWalker(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyShellWalker(int32_t slot) {
-    NotYetWritten(slot);
-}
-void ShotAura(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-
 // Hopping, splitting and rolling enemies.
 void EnemyFacingHopper(int32_t slot) {
     NotYetWritten(slot);
