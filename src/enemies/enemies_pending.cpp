@@ -16,26 +16,6 @@ void ShotNotYetWritten(int32_t slot) {
 
 // Each block below is one family still to be written.
 
-// Punchers and throwers, and their shots.
-void EnemyPuncher(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyBigPuncher(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyHammerThrower(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyTornadoThrower(int32_t slot) {
-    NotYetWritten(slot);
-}
-void ShotHammer(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void ShotTornado(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-
 // Hopping, splitting and rolling enemies.
 void EnemyFacingHopper(int32_t slot) {
     NotYetWritten(slot);
