@@ -135,14 +135,21 @@ TEST(Punchers, StunnedPunchersGetUpAgainWithFewerHitPoints) {
         int revivesAt;
         int hp;
         bool shakesSideways;
+        int beatenImage;
     };
     const Case cases[] = {
-        {.what = "puncher", .kind = EnemyKindPuncher, .revivesAt = 300, .hp = 7, .shakesSideways = true},
+        {.what = "puncher",
+         .kind = EnemyKindPuncher,
+         .revivesAt = 300,
+         .hp = 7,
+         .shakesSideways = true,
+         .beatenImage = 57},
         {.what = "big puncher",
          .kind = EnemyKindBigPuncher,
          .revivesAt = 200,
          .hp = 10,
-         .shakesSideways = false},
+         .shakesSideways = false,
+         .beatenImage = 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,9 +171,13 @@ TEST(Punchers, StunnedPunchersGetUpAgainWithFewerHitPoints) {
         }
         EXPECT_EQ(moved, 2.0);
         EXPECT_EQ(e.Alive, 0);
+        EXPECT_EQ(e.SpriteCells[0].Image, c.beatenImage);
         EnemyStepFrame();
         EXPECT_EQ(e.Alive, 1);
         EXPECT_EQ(e.Hp, c.hp);
+        EXPECT_EQ(e.SpriteCells[0].Image, c.beatenImage); // getting up
+        EnemyStepFrame();
+        EXPECT_NE(e.SpriteCells[0].Image, c.beatenImage);
         EXPECT_EQ(GameState.Score, score);
     }
 }

@@ -80,6 +80,7 @@ enum PuncherPose : int32_t {
     PoseWalk = 1,
     PoseDash = 2,
     PosePunch = 3,
+    PoseGettingUp = 4, // the frame it revives still shows it beaten
 };
 
 void PuncherPatrol(CEnemy& e) {
@@ -154,11 +155,12 @@ void PuncherStunned(CEnemy& e, int32_t reviveAt, int32_t hp, int32_t attackTimer
         e.DeathMode = 0;
         e.Hp = hp;
         e.Timer = e.State == Attack ? attackTimer : 0;
+        e.Work[1] = PoseGettingUp;
     }
 }
 
 void PuncherSprite(CEnemy& e) {
-    if (e.Alive != 1) {
+    if (e.Alive != 1 || e.Work[1] == PoseGettingUp) {
         SetEnemyCell(e, EnemyLayer, e.DeathMode == DeathKnockedOff ? 54 : 57);
         return;
     }
@@ -224,7 +226,7 @@ void BigPuncherAlive(CEnemy& e, int32_t slot) {
 }
 
 void BigPuncherSprite(CEnemy& e) {
-    if (e.Alive == 1 && e.State == Attack) {
+    if (e.Alive == 1 && e.State == Attack && e.Work[1] != PoseGettingUp) {
         if (e.Dir == 1)
             SetTwoCells(e, DrawEnemy2, 4, e.X, 3, e.X + 64);
         else
@@ -232,7 +234,7 @@ void BigPuncherSprite(CEnemy& e) {
         return;
     }
     int32_t image = e.FallTime == 0 ? Alternate(e.Age, 0, 1, 30) : 0;
-    if (e.Alive != 1 && e.DeathMode != DeathKnockedOff) image = 2;
+    if ((e.Alive != 1 && e.DeathMode != DeathKnockedOff) || e.Work[1] == PoseGettingUp) image = 2;
     SetEnemyCell(e, EnemyLayer, image);
 }
 
@@ -438,6 +440,7 @@ void EnemyBigPuncher(int32_t slot) {
     if (!IsEnemySlot(slot) || Enemies[slot].Active != 1) return;
     CEnemy& e = Enemies[slot];
     const int32_t touch = BeginEnemyFrame(slot, BigPuncherFrame);
+    e.Work[1] = PoseStand;
     if (touch >= 0 && e.Alive == 1) {
         BigPuncherAlive(e, slot);
     } else if (e.Alive == 0) {
