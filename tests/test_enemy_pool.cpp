@@ -191,7 +191,7 @@ TEST_F(EnemyPool, TheEnemyTopFallsToTheLastSlotInUse) {
 // Kinds not written yet leave at once; kind 0 stays and does nothing.
 TEST_F(EnemyPool, TheStepRunsEachKindsHandler) {
     InitEnemy(0, -1, -1, EnemyKindNone);
-    InitEnemy(1, -1, -1, EnemyKindTornadoThrower);
+    InitEnemy(1, -1, -1, EnemyKindSwimmer);
     EnemyStepFrame();
     EXPECT_EQ(Enemies[0].Active, 1);
     EXPECT_EQ(Enemies[1].Active, 0);
@@ -199,7 +199,7 @@ TEST_F(EnemyPool, TheStepRunsEachKindsHandler) {
 
 // A count that drifted from the pool never stops the shot step early: every shot in use runs.
 TEST_F(EnemyPool, TheShotStepVisitsEveryShotWhateverTheCount) {
-    for (int slot : {5, 50, 99}) InitEnemyShot(slot, ShotKindHammer); // a kind that leaves at once
+    for (int slot : {5, 50, 99}) InitEnemyShot(slot, ShotKindBubble); // a kind that leaves at once
     InitEnemyShot(20, ShotKindNone);
     ShotCount = 1;
     UpdateEnemyShots();

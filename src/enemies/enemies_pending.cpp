@@ -16,43 +16,6 @@ void ShotNotYetWritten(int32_t slot) {
 
 // Each block below is one family still to be written.
 
-// Punchers and throwers, and their shots.
-void EnemyPuncher(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyBigPuncher(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyHammerThrower(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyTornadoThrower(int32_t slot) {
-    NotYetWritten(slot);
-}
-void ShotHammer(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void ShotTornado(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-
-// Walking and reviving enemies, and the aura.
-void EnemySpinyWalker(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyLunger(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyAuraWalker(int32_t slot) {
-    NotYetWritten(slot);
-}
-void EnemyShellWalker(int32_t slot) {
-    NotYetWritten(slot);
-}
-void ShotAura(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-
 // Bosses: the frame of a boss kind picks its phase's attack routine.
 void BossAttackNone(int32_t slot) {
     NotYetWritten(slot);

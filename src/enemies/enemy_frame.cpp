@@ -24,6 +24,7 @@ const double KnockRise = std::sqrt(31.38144);
 constexpr int32_t StompFrames = 20;      // a flattened body leaves once this many frames are past
 constexpr int32_t KickedLieFrames = 599; // a kicked body left lying longer than this melts away
 constexpr double KickedSpeed = 5.0;
+constexpr int32_t KickedBodyLoss = 10;
 
 bool IsEnemySlot(int32_t slot) {
     return slot >= 0 && slot < EnemyPoolSize;
@@ -34,10 +35,10 @@ int32_t Width(const CActor& a) {
 }
 
 // What a sliding body does to one enemy it runs into.
-void KickedBodyHits(CEnemy& other) {
-    RestartSe(SeIcewavefreeze);
+void KickedBodyHits(CEnemy& other, SeId sound, int32_t loss) {
+    RestartSe(sound);
     if (other.Alive != 1) return;
-    other.Hp -= IsBossKind(other.Kind) ? 1 : 10;
+    other.Hp -= IsBossKind(other.Kind) ? 1 : loss;
     if (other.Hp > 0) {
         other.Cooldown = 40;
         other.HopTimer = 30;
@@ -155,15 +156,20 @@ void UpdateKickedBody(int32_t slot) {
     }
     if (e.FallTime < 0) {
         e.X += e.FallTime == -1 ? KickedSpeed : -KickedSpeed;
-        const RECT body = e.HitRect();
-        for (int32_t i = 0; i < EnemyPoolSize; ++i) {
-            if (i == slot || !KickedBodyReaches(Enemies[i], body)) continue;
-            KickedBodyHits(Enemies[i]);
-        }
+        SlidingBodyHits(slot, SeIcewavefreeze, KickedBodyLoss);
     } else {
         ++e.FallTime;
     }
     const bool offLeft = e.X < ScrollX - e.HitOffset[HitRight] - 8;
     const bool offRight = e.X > ScrollX + ScreenWidth + 8 + e.HitOffset[HitLeft];
     if (e.FallTime > KickedLieFrames || offLeft || offRight) FreeEnemy(slot);
+}
+
+void SlidingBodyHits(int32_t slot, SeId sound, int32_t loss) {
+    if (!IsEnemySlot(slot)) return;
+    const RECT body = Enemies[slot].HitRect();
+    for (int32_t i = 0; i < EnemyPoolSize; ++i) {
+        if (i == slot || !KickedBodyReaches(Enemies[i], body)) continue;
+        KickedBodyHits(Enemies[i], sound, loss);
+    }
 }

@@ -2,6 +2,7 @@
 // flattened by a stomp, knocked off in an arc, or kicked along as a frozen body.
 #pragma once
 
+#include "shell/data/sound_table.h"
 #include "world/actors.h"
 
 #include <cstdint>
@@ -47,6 +48,9 @@ void EndEnemyFrame(int32_t slot, const EnemyKindFrame& frame);
 void UpdateDeadEnemy(int32_t slot);
 // A frozen body that the player kicks along; it hurts the enemies it slides into.
 void UpdateKickedBody(int32_t slot);
+// A sliding body hits every other enemy its hit rectangle overlaps, as a kicked body does, with
+// its own sound and the hit points an ordinary enemy loses (a boss loses 1).
+void SlidingBodyHits(int32_t slot, SeId sound, int32_t loss);
 // A beaten enemy's map cell: with enemies not reviving, its chip never makes another.
 void SpendSpawnCell(const CEnemy& e);
 
