@@ -11,6 +11,7 @@
 void SetUpAttackStage(std::initializer_list<const char*> rows, int kind, int mode, int mapchipNum) {
     SetUpEnemyStage(rows, mapchipNum);
     Player = CPlayer{};
+    UppercutReady = 1;
     LoadFixtureCharacter("char_attacker.txt");
     Characters[0].NormalAction0 = kind;
     Characters[0].ActionMode = mode;

@@ -3,12 +3,6 @@
 // action there; a routine's body replaces its stub by moving into the family's file.
 #include "player/player.h"
 
-// melee.cpp: sword, punch combo, uppercut and quake tackle.
-void CPlayer::ActionSword(int) {}
-void CPlayer::ActionPunchCombo(int) {}
-void CPlayer::ActionUppercut(int) {}
-void CPlayer::ActionQuakeTackle(int) {}
-
 // spread.cpp: spread shot, air bomb, whirlwind and boomerang.
 void CPlayer::ActionSpreadShot(int, int) {}
 void CPlayer::ActionAirBomb(int) {}
