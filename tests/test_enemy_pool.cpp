@@ -188,10 +188,11 @@ TEST_F(EnemyPool, TheEnemyTopFallsToTheLastSlotInUse) {
     EXPECT_EQ(EnemyTop, 0);
 }
 
-// Kinds not written yet leave at once; kind 0 stays and does nothing.
+// Kinds not written yet (the bosses' routines) leave at once; kind 0 stays and does nothing.
 TEST_F(EnemyPool, TheStepRunsEachKindsHandler) {
+    SetBossDefaults();
     InitEnemy(0, -1, -1, EnemyKindNone);
-    InitEnemy(1, -1, -1, EnemyKindSwimmer);
+    InitEnemy(1, -1, -1, EnemyKindBoss1);
     EnemyStepFrame();
     EXPECT_EQ(Enemies[0].Active, 1);
     EXPECT_EQ(Enemies[1].Active, 0);

@@ -253,6 +253,8 @@ void UpdatePlayerDeath();
 
 // One float per stay in the air (set again on landing, in water, at a bounce).
 extern uint8_t FloatAllowed;
+// One uppercut per stay in the air (set again on landing, and after a while in water).
+extern uint8_t UppercutReady;
 
 // Entries of the after-image trail shown, 0..7 (AfterImageCount is the table's size).
 extern int32_t AfterImageLength;

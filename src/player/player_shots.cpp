@@ -54,6 +54,16 @@ bool IsReviverKind(int enemy) {
     return KindRevives(Enemies[enemy].Kind);
 }
 
+void DefeatIfBeaten(int enemy, int32_t deathMode) {
+    if (enemy < 0 || enemy >= EnemyPoolSize) return;
+    CEnemy& e = Enemies[enemy];
+    if (e.Hp >= 1) return;
+    e.Alive = 0;
+    e.FallTime = 0;
+    e.DeathMode = IsReviverKind(enemy) ? e.Age : deathMode;
+    GameState.Score += 100;
+}
+
 int HitEnemy(int enemy, const RECT& area, int slot, const EnemyHitRule& rule) {
     if (enemy < 0 || enemy >= EnemyPoolSize || slot < 0 || slot >= ActionSlotCount) return HitMissed;
     CEnemy& e = Enemies[enemy];
@@ -86,10 +96,7 @@ int HitEnemy(int enemy, const RECT& area, int slot, const EnemyHitRule& rule) {
     PlaySound(rule.HitSound);
 
     if (e.Hp < 1) {
-        e.Alive = 0;
-        e.FallTime = 0;
-        e.DeathMode = IsReviverKind(enemy) ? e.Age : rule.DefeatDeathMode;
-        GameState.Score += 100;
+        DefeatIfBeaten(enemy, rule.DefeatDeathMode);
         return HitDefeated;
     }
     if (rule.SurvivorCooldown >= 0) e.Cooldown = rule.SurvivorCooldown;

@@ -37,6 +37,10 @@ int CountActiveShots(int type, bool originalsOnly);
 // Whether the enemy in this Enemies slot is of a kind that revives after a defeat (11, 14, 28, 39).
 bool IsReviverKind(int enemy);
 
+// An enemy brought below 1 hit point is beaten: Alive 0, FallTime 0, 100 points, and its DeathMode
+// its Age for a reviving kind (it will rise again), else `deathMode`. Nothing for a survivor.
+void DefeatIfBeaten(int enemy, int32_t deathMode = -1);
+
 // The per-action numbers of the one hit rule.
 struct EnemyHitRule {
     const int32_t* ImmuneKinds = nullptr; // kinds that take no damage from this action

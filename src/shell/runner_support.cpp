@@ -21,13 +21,24 @@ int EnterStageDirectly(int stageNo, int character) {
     return 0;
 }
 
+namespace {
+
+int PlayerShotsInUse() {
+    int n = 0;
+    for (const CPlayer::CFireball& s : Player.Shots)
+        if (s.Active != 0) ++n;
+    return n;
+}
+
+} // namespace
+
 std::string FormatRunnerState() {
     char line[256];
     std::snprintf(line, sizeof line,
                   "scene=%d stage=%d frame=%d x=%.2f y=%.2f hp=%d lives=%d coins=%d score=%d highscore=%d "
-                  "enemies=%d eshots=%d",
+                  "enemies=%d eshots=%d shots=%d",
                   GameState.Scene, GameState.StageNo, GameState.FrameCount, Player.X, Player.Y,
                   static_cast<int>(Player.Hp), GameState.Lives, GameState.Coins, GameState.Score,
-                  GameState.HighScore, EnemiesInUse(), EnemyShotsInUse());
+                  GameState.HighScore, EnemiesInUse(), EnemyShotsInUse(), PlayerShotsInUse());
     return line;
 }

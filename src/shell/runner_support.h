@@ -7,5 +7,6 @@
 // select makes after a stage was chosen. 0 ok, -1 when the stage or character is out of range.
 int EnterStageDirectly(int stageNo, int character);
 // "scene=.. stage=.. frame=.. x=.. y=.. hp=.. lives=.. coins=.. score=.. highscore=.. enemies=..
-// eshots=..": enemies counts the slots in use, beaten enemies still on their way out included.
+// eshots=.. shots=..": enemies counts the slots in use, beaten enemies still on their way out
+// included; shots the entries of the player's shot table in use.
 std::string FormatRunnerState();

@@ -3,27 +3,6 @@
 // action there; a routine's body replaces its stub by moving into the family's file.
 #include "player/player.h"
 
-// bullets.cpp: bullets, fireballs and the tail swipe.
-void CPlayer::ActionBullet(int, int, double, int) {}
-void CPlayer::UpdateBullets() {}
-void CPlayer::ActionFireball1(int) {}
-void CPlayer::UpdateFireball1Shots() {}
-void CPlayer::ActionFireball2(int, int) {}
-void CPlayer::UpdateFireball2Shots(int) {}
-void CPlayer::ActionTailSwipe(int) {}
-
-// grenade.cpp: the grenade, thrown by the gear or by a slot, and its three flights.
-void CPlayer::ThrowGrenade(int, int) {}
-void CPlayer::UpdateLobbedGrenade() {}
-void CPlayer::UpdateSwingAttack() {}
-void CPlayer::UpdateStraightGrenade() {}
-
-// melee.cpp: sword, punch combo, uppercut and quake tackle.
-void CPlayer::ActionSword(int) {}
-void CPlayer::ActionPunchCombo(int) {}
-void CPlayer::ActionUppercut(int) {}
-void CPlayer::ActionQuakeTackle(int) {}
-
 // spread.cpp: spread shot, air bomb, whirlwind and boomerang.
 void CPlayer::ActionSpreadShot(int, int) {}
 void CPlayer::ActionAirBomb(int) {}

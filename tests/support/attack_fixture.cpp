@@ -1,0 +1,45 @@
+#include "attack_fixture.h"
+
+#include "enemy_fixture.h"
+#include "player_fixture.h"
+
+#include "enemies/enemy_pool.h"
+#include "player/player.h"
+#include "shell/data/char_file.h"
+#include "shell/data/game_state.h"
+
+void SetUpAttackStage(std::initializer_list<const char*> rows, int kind, int mode, int mapchipNum) {
+    SetUpEnemyStage(rows, mapchipNum);
+    Player = CPlayer{};
+    UppercutReady = 1;
+    LoadFixtureCharacter("char_attacker.txt");
+    Characters[0].NormalAction0 = kind;
+    Characters[0].ActionMode = mode;
+    PlaceFixturePlayer(64, 0);
+    Player.Y = -200;
+}
+
+void PlaceAttacker(double x, int bottom, int facing) {
+    PlaceFixturePlayer(x, bottom);
+    Player.Facing = facing;
+}
+
+int PlaceTarget(int kind, double x, double y, int hp) {
+    const int slot = FindFreeEnemySlot();
+    if (slot < 0) return -1;
+    InitEnemy(slot, -1, -1, kind);
+    CEnemy& e = Enemies[slot];
+    if (!e.Active) return -1;
+    e.X = x;
+    e.Y = y;
+    e.Hp = hp;
+    e.SetHitRect(8, 24, 13, 32);
+    return slot;
+}
+
+int PlayerShotsOfType(int type) {
+    int n = 0;
+    for (const CPlayer::CFireball& s : Player.Shots)
+        if (s.Active != 0 && (type < 0 || s.Hp == type)) ++n;
+    return n;
+}
