@@ -48,10 +48,6 @@ int StartClimb(CPlayer& p, int32_t col) {
     return 2;
 }
 
-bool IsWaterAt(int32_t row, int32_t col) {
-    return IsWaterCell(GetCell(row, col));
-}
-
 // The music of a boss fight that is on: the first active boss's own track, else the common one.
 int BossFightMusic() {
     if (!GameState.BattleLock) return -1;

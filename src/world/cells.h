@@ -137,3 +137,8 @@ int32_t StepOntoBlock(const SideProbe& p, int32_t dir, int32_t n, bool guardIsSo
 inline bool IsWaterCell(int32_t code) {
     return code == CellWater || code == CellWaterSpawned || code == CellWaterItem;
 }
+
+// Whether the cell holds water; cells outside the map hold none.
+inline bool IsWaterAt(int32_t row, int32_t col) {
+    return IsWaterCell(GetCell(row, col));
+}

@@ -31,10 +31,6 @@ int32_t StageColumns() {
     return std::clamp(CurrentStageInfo().MapchipNum, 1, MapScreenCols) * CellsPerScreen;
 }
 
-bool IsWaterAt(int32_t row, int32_t col) {
-    return IsWaterCell(GetCell(row, col));
-}
-
 // Tiles in a row from the cell to the right, in entries of at most nine cells; however many
 // there are, each entry is built from one fixed row of nine.
 void QueueWaterRun(int32_t row, int32_t col, int32_t count) {
