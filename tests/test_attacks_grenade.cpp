@@ -20,21 +20,6 @@
 
 namespace {
 
-constexpr int FloorY = 7 * 32;
-
-// clang-format off
-const std::initializer_list<const char*> FlatStage = {
-    "..............................",
-    "..............................",
-    "..............................",
-    "..............................",
-    "..............................",
-    "..............................",
-    "..............................",
-    "##############################",
-};
-// clang-format on
-
 // Frames until the grenade no longer flies (its timer turned to the blast) or is gone.
 int FramesUntilBlast(int limit) {
     for (int f = 1; f <= limit; ++f) {

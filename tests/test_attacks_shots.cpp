@@ -23,21 +23,6 @@
 
 namespace {
 
-constexpr int FloorY = 7 * 32;
-
-// clang-format off
-const std::initializer_list<const char*> FlatStage = {
-    "..............................",
-    "..............................",
-    "..............................",
-    "..............................",
-    "..............................",
-    "..............................",
-    "..............................",
-    "##############################",
-};
-// clang-format on
-
 CPlayer::CFireball* FirstShot(int type) {
     for (CPlayer::CFireball& s : Player.Shots)
         if (s.Active != 0 && s.Hp == type) return &s;

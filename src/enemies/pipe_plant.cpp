@@ -1,5 +1,6 @@
 // The pipe plant: it rises from its two-cell pipe, holds, sinks back and holds again over 256 frames,
 // and stays in the pipe while the player stands at its mouth. Nothing stomps it.
+#include "enemies/pipe_plant.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_steps.h"
@@ -10,13 +11,6 @@
 
 namespace {
 
-constexpr int32_t CycleFrames = 256;
-constexpr int32_t PhaseFrames = 64;
-constexpr int32_t PhaseRise = 0;
-constexpr int32_t PhaseSink = 2;
-constexpr int32_t StateWaiting = 0; // in its pipe until the next cycle begins
-constexpr int32_t StateCycling = 1;
-
 double RisenY(const CEnemy& e) {
     return e.HomeRow * 32.0;
 }
@@ -24,41 +18,21 @@ double HiddenY(const CEnemy& e) {
     return (e.HomeRow + 2) * 32.0;
 }
 
-// Centred on the pipe, two cells below its chip.
-void IntoThePipe(CEnemy& e) {
-    e.X += 16;
-    e.Y += 64;
-}
-
 bool PlayerAtTheMouth(const CEnemy& e) {
     const double dx = PlayerDX(e);
     return dx + Player.HitOffset[HitRight] < 48 && dx > -32;
 }
 
-void RiseAndSink(CEnemy& e, int32_t, int32_t) {
-    const int32_t t = e.Age % CycleFrames;
-    if (e.Y == HiddenY(e) && PlayerAtTheMouth(e))
-        e.State = StateWaiting;
-    else if (t == 0)
-        e.State = StateCycling;
-    if (e.State != StateCycling) return;
-    const int32_t phase = t / PhaseFrames;
-    if (phase == PhaseRise && e.Y > RisenY(e))
-        e.Y -= 1;
-    else if (phase == PhaseSink && e.Y < HiddenY(e))
-        e.Y += 1;
+void IntoThePipe(CEnemy& e) {
+    PutIntoPipe(e);
 }
 
-// Inside the pipe only the head shows (the pipe hides it); out of it the stem shows below.
+void RiseAndSink(CEnemy& e, int32_t, int32_t) {
+    StepPipePlantCycle(e);
+}
+
 void PlantSprite(CEnemy& e, bool) {
-    const int32_t head = Alternate(e.Age, 15, 16, 10);
-    const int32_t row = TruncToInt(e.Y) / 32;
-    const int32_t col = TruncToInt(e.X) / 32;
-    if (e.Alive != 1 || GetCell(row, col) == CellSolid || GetCell(row + 1, col) == CellSolid) {
-        SetEnemyCell(e, 3, head);
-        return;
-    }
-    SetSpriteCells(e, 3, DrawEnemy, 1, 2, {head, 17});
+    SetPipePlantSprite(e, Alternate(e.Age, 15, 16, 10), 17);
 }
 
 constexpr EnemyKindFrame PipePlant{
@@ -74,4 +48,33 @@ constexpr EnemyKindFrame PipePlant{
 
 void EnemyPipePlant(int32_t slot) {
     RunEnemyFrame(slot, PipePlant);
+}
+
+void PutIntoPipe(CEnemy& e) {
+    e.X += 16;
+    e.Y += 64;
+}
+
+void StepPipePlantCycle(CEnemy& e) {
+    const int32_t t = e.Age % PlantCycleFrames;
+    if (e.Y == HiddenY(e) && PlayerAtTheMouth(e))
+        e.State = PlantWaiting;
+    else if (t == 0)
+        e.State = PlantCycling;
+    if (e.State != PlantCycling) return;
+    const int32_t phase = t / PlantPhaseFrames;
+    if (phase == PlantPhaseRise && e.Y > RisenY(e))
+        e.Y -= 1;
+    else if (phase == PlantPhaseSink && e.Y < HiddenY(e))
+        e.Y += 1;
+}
+
+void SetPipePlantSprite(CEnemy& e, int32_t head, int32_t stem) {
+    const int32_t row = TruncToInt(e.Y) / 32;
+    const int32_t col = TruncToInt(e.X) / 32;
+    if (e.Alive != 1 || GetCell(row, col) == CellSolid || GetCell(row + 1, col) == CellSolid) {
+        SetEnemyCell(e, 3, head);
+        return;
+    }
+    SetSpriteCells(e, 3, DrawEnemy, 1, 2, {head, stem});
 }

@@ -7,6 +7,7 @@
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_steps.h"
+#include "enemies/pipe_plant.h"
 #include "enemies/volley_shots.h"
 #include "player/actions.h"
 #include "player/player.h"
@@ -250,48 +251,26 @@ const EnemyKindFrame AimedBurstFrame{
 
 // ---- Shooting pipe plant ------------------------------------------------------------------------
 
-constexpr int32_t CycleFrames = 256;
-constexpr int32_t PhaseFrames = 64;
-constexpr int32_t PhaseRise = 0;
-constexpr int32_t PhaseShoot = 1;
-constexpr int32_t PhaseSink = 2;
-constexpr int32_t PlantWaiting = 0;
-constexpr int32_t PlantCycling = 1;
-
 void IntoThePipe(CEnemy& e) {
-    e.X += 16;
-    e.Y += 64;
+    PutIntoPipe(e);
 }
 
 void PlantBehave(CEnemy& e, int32_t, int32_t) {
-    const int32_t t = e.Age % CycleFrames;
-    const double dx = PlayerDX(e);
-    const bool atMouth = dx + Player.HitOffset[HitRight] < 48 && dx > -32;
-    if (e.Y == (e.HomeRow + 2) * 32.0 && atMouth)
-        e.State = PlantWaiting;
-    else if (t == 0)
-        e.State = PlantCycling;
+    StepPipePlantCycle(e);
     if (e.State != PlantCycling) return;
-    const int32_t phase = t / PhaseFrames;
-    if (phase == PhaseRise && e.Y > e.HomeRow * 32.0) e.Y -= 1;
-    if (phase == PhaseSink && e.Y < (e.HomeRow + 2) * 32.0) e.Y += 1;
+    const int32_t t = e.Age % PlantCycleFrames;
     const int32_t x = TruncToInt(e.X);
-    if (phase == PhaseShoot && (t == 80 || t == 112) && ScrollX - 32 < x && x < ScrollX + ScreenWidth) {
+    if (t / PlantPhaseFrames == PlantPhaseHoldUp && (t == 80 || t == 112) && ScrollX - 32 < x &&
+        x < ScrollX + ScreenWidth) {
         MakeSpinningShot(e.X + 16, e.Y + 16, AimAtPlayer(e));
         if (NearScreenHeight(e)) RestartSe(SeHifuki);
     }
 }
 
 void ShootingPlantSprite(CEnemy& e, bool) {
-    const bool shooting = e.State == PlantCycling && (e.Age % CycleFrames) / PhaseFrames == PhaseShoot;
-    const int32_t head = shooting ? 160 : Alternate(e.Age, 160, 161, 10);
-    const int32_t row = TruncToInt(e.Y) / 32;
-    const int32_t col = TruncToInt(e.X) / 32;
-    if (e.Alive != 1 || GetCell(row, col) == CellSolid || GetCell(row + 1, col) == CellSolid) {
-        SetEnemyCell(e, 3, head);
-        return;
-    }
-    SetSpriteCells(e, 3, DrawEnemy, 1, 2, {head, 166});
+    const int32_t t = e.Age % PlantCycleFrames;
+    const bool shooting = e.State == PlantCycling && t / PlantPhaseFrames == PlantPhaseHoldUp;
+    SetPipePlantSprite(e, shooting ? 160 : Alternate(e.Age, 160, 161, 10), 166);
 }
 
 const EnemyKindFrame ShootingPipePlantFrame{

@@ -4,6 +4,21 @@
 
 #include <initializer_list>
 
+// The attack tests' floor: its top edge, and a one-screen stage of open air over one row of ground.
+constexpr int FloorY = 7 * 32;
+// clang-format off
+inline const std::initializer_list<const char*> FlatStage = {
+    "..............................",
+    "..............................",
+    "..............................",
+    "..............................",
+    "..............................",
+    "..............................",
+    "..............................",
+    "##############################",
+};
+// clang-format on
+
 // SetUpEnemyStage's stage (its map characters) with character 0 of
 // tests/fixtures/player/char_attacker.txt, whose normal slot holds `kind`, in control scheme `mode`.
 // The player's whole record starts afresh: no shots, no grenade, every slot idle.
