@@ -747,3 +747,21 @@ TEST(AttackOrbs, NeedlesInTwoSlotsAreMovedTwiceAFrame) {
     PlayerFrames(5);
     EXPECT_DOUBLE_EQ(FirstShot(ProjectileNeedle)->X - x0, 60);
 }
+
+TEST(AttackOrbs, AChargeIsHeldBeforeThePlayerAndGoesTheWayItFacesAtTheRelease) {
+    SetUpShooter(ActionChargeCannon);
+    PressAndRun(60, 60);
+    Player.Facing = 0;
+    Player.X -= 50;
+    PlayerFrame({KeyX});
+    const CPlayer::CFireball* s = FirstShot(ProjectileChargeShot);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Mode, 0);
+    EXPECT_DOUBLE_EQ(s->X, Player.X - 24);
+    PlayerFrame();
+    EXPECT_EQ(s->Mode, 1);
+    EXPECT_EQ(s->Dir, 0);
+    EXPECT_DOUBLE_EQ(s->X, Player.X - 24);
+    PlayerFrames(5);
+    EXPECT_DOUBLE_EQ(s->X, Player.X - 24 - 25);
+}
