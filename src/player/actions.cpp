@@ -109,6 +109,26 @@ int NextOwnedGear(int from) {
     return (from >= 0 && from < GearCount) ? from : GearNormal;
 }
 
+void PaySlotGauge(CPlayer& p, int slot) {
+    if (!ValidSlot(slot)) return;
+    p.Gauge[slot] -= PlayedCharacter(p.CharIndex).GaugeConsumption[slot];
+    if (p.Gauge[slot] < 0) p.Gauge[slot] = 0;
+}
+
+void HoldFiringPhase(CPlayer& p, int slot, int frames) {
+    if (!ValidSlot(slot) || p.SlotState[slot] != 1) return;
+    if (GameState.FrameCount - p.SlotUseTime[slot] >= frames) {
+        p.SlotState[slot] = 0;
+        return;
+    }
+    if (p.Airborne == 0) p.MotionState = MotionBrake;
+}
+
+void DropWhenEmpty(CPlayer& p, int slot, int shotType) {
+    if (ValidSlot(slot) && PlayedCharacter(p.CharIndex).AutoCharge[slot] == 0)
+        p.DropEmptyItem(slot, shotType);
+}
+
 void AutoChargeSlot(int slot) {
     if (!ValidSlot(slot)) return;
     CPlayer& p = Player;
@@ -171,7 +191,7 @@ void CPlayer::BeginSlotAction(int slot, int phase, int sound) {
         for (int32_t& s : SlotState) s = 0;
     SlotState[slot] = phase;
     SlotUseTime[slot] = GameState.FrameCount;
-    Gauge[slot] -= PlayedCharacter(CharIndex).GaugeConsumption[slot];
+    PaySlotGauge(*this, slot);
     if (sound >= 0 && sound < SeCount) RestartSe(static_cast<SeId>(sound));
 }
 

@@ -68,3 +68,12 @@ int NextOwnedGear(int from);
 
 // The slot's own refill: with AutoCharge, while idle and below 100, 1 every fourth frame.
 void AutoChargeSlot(int slot);
+
+// The gauge paid for one firing of the slot; it never goes below 0.
+void PaySlotGauge(CPlayer& p, int slot);
+// A firing phase 1 of the slot: the attack pose brakes the run on the ground, and the phase ends
+// `frames` after the slot's use time.
+void HoldFiringPhase(CPlayer& p, int slot, int frames);
+// DropEmptyItem with the slot and the shot type it waits for (-1 none), for a slot without its own
+// refill.
+void DropWhenEmpty(CPlayer& p, int slot, int shotType);

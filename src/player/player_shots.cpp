@@ -42,11 +42,38 @@ int FindFreeShot() {
     return -1;
 }
 
+int FindLastFreeShot() {
+    for (int i = PlayerShotCount - 1; i >= 0; --i)
+        if (Player.Shots[i].Active == 0) return i;
+    return -1;
+}
+
+int CountFreeShots() {
+    int n = 0;
+    for (const CPlayer::CFireball& s : Player.Shots)
+        if (s.Active == 0) ++n;
+    return n;
+}
+
 int CountActiveShots(int type, bool originalsOnly) {
     int n = 0;
     for (const CPlayer::CFireball& s : Player.Shots)
         if (s.Active != 0 && s.Hp == type && !(originalsOnly && s.IsClone == 1)) ++n;
     return n;
+}
+
+void StartShot(CPlayer::CFireball& s, int type, int slot, double x, double y, int dir) {
+    s = CPlayer::CFireball{};
+    s.Active = 1;
+    s.Hp = type;
+    s.Slot = slot;
+    s.X = x;
+    s.Y = y;
+    s.Dir = dir;
+}
+
+int32_t MoveShotAlong(CPlayer::CFireball& s) {
+    return s.Dir == 1 ? s.MoveRight(s.VX) : s.MoveLeft(s.VX);
 }
 
 bool IsReviverKind(int enemy) {
@@ -90,6 +117,8 @@ int HitEnemy(int enemy, const RECT& area, int slot, const EnemyHitRule& rule) {
             PlaySound(rule.NoHitSound);
             return HitHarmless;
         }
+    } else {
+        damage *= rule.PowerScale;
     }
     e.Hp -= damage;
     if (rule.ResetFallOnHit) e.FallTime = 0;

@@ -30,9 +30,18 @@ enum ProjectileType : int32_t {
 // The lowest free entry of the player's Shots, or -1 when all 41 are in use (the shot is then not
 // fired; every caller checks).
 int FindFreeShot();
+// The highest free entry, or -1 (a few actions fill the table from its far end).
+int FindLastFreeShot();
+// Entries not in use.
+int CountFreeShots();
 // Live shots of a type; with `originalsOnly` the option companions' copies are not counted (the
 // alive limits count only the player's own).
 int CountActiveShots(int type, bool originalsOnly);
+
+// Fills a fresh shot of the player's own (not a companion's copy): every field cleared, then these.
+void StartShot(CPlayer::CFireball& s, int type, int slot, double x, double y, int dir);
+// A shot's move sideways by its VX in its Dir through the tile probes; 0 when a wall stopped it.
+int32_t MoveShotAlong(CPlayer::CFireball& s);
 
 // Whether the enemy in this Enemies slot is of a kind that revives after a defeat (11, 14, 28, 39).
 bool IsReviverKind(int enemy);
@@ -52,6 +61,7 @@ struct EnemyHitRule {
     bool ResetFallOnHit = false;       // FallTime 0 on every damaging hit, not only at a defeat
     int32_t Damage = 1;                // to an ordinary enemy when the slot's Power is -1
     int32_t BossDamage = 1;            // to a boss when PowerToBoss is -1; HitNoDefault: none
+    int32_t PowerScale = 1;            // a set Power or PowerToBoss counts this many times (charged shots)
     int32_t RefuseCooldown = -1;       // Cooldown given by a refused hit; -1 leaves it
     int32_t SurvivorCooldown = -1;     // Cooldown given to a hurt survivor; -1 leaves it
     int32_t Push = 0;                  // pixels a survivor is pushed in the player's facing direction

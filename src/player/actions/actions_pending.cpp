@@ -14,9 +14,3 @@ void CPlayer::ActionBeam(int) {}
 void CPlayer::ActionFlameBlast(int) {}
 void CPlayer::ActionIceWave(int) {}
 void CPlayer::ActionLightning(int) {}
-
-// orbs.cpp: orbs, homing shot, charge cannon and needle spray.
-void CPlayer::ActionOrbs(int) {}
-void CPlayer::ActionHomingShot(int) {}
-void CPlayer::ActionChargeCannon(int) {}
-void CPlayer::ActionNeedleSpray(int) {}

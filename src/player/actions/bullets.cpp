@@ -48,36 +48,6 @@ EnemyHitRule FireballRule(int32_t hitSound) {
     return r;
 }
 
-// Fills a fresh shot of the player's own (not a companion's copy).
-void StartShot(CPlayer::CFireball& s, int type, int slot, double x, double y, int dir) {
-    s = CPlayer::CFireball{};
-    s.Active = 1;
-    s.Hp = type;
-    s.Slot = slot;
-    s.X = x;
-    s.Y = y;
-    s.Dir = dir;
-}
-
-// A shot's move sideways by its VX through the tile probes; 0 when a wall stopped it.
-int32_t MoveAlong(CPlayer::CFireball& s) {
-    return s.Dir == 1 ? s.MoveRight(s.VX) : s.MoveLeft(s.VX);
-}
-
-// The attack pose brakes the run while the firing phase lasts; it ends `frames` after the firing.
-void HoldFiringPhase(CPlayer& p, int slot, int frames) {
-    if (p.SlotState[slot] != 1) return;
-    if (GameState.FrameCount - p.SlotUseTime[slot] >= frames) {
-        p.SlotState[slot] = 0;
-        return;
-    }
-    if (p.Airborne == 0) p.MotionState = MotionBrake;
-}
-
-void DropWhenEmpty(CPlayer& p, int slot, int shotType) {
-    if (PlayedCharacter(p.CharIndex).AutoCharge[slot] == 0) p.DropEmptyItem(slot, shotType);
-}
-
 int CountFireball2(int backward) {
     int n = 0;
     for (const CPlayer::CFireball& s : Player.Shots)
@@ -113,7 +83,7 @@ void CPlayer::UpdateBullets() {
     for (CFireball& s : Shots) {
         if (s.Active == 0 || s.Hp != ProjectileBullet) continue;
         if (s.Mode == 0) {
-            if (!MoveAlong(s)) {
+            if (!MoveShotAlong(s)) {
                 s.Active = 0;
                 continue;
             }
@@ -156,7 +126,7 @@ void CPlayer::UpdateFireball1Shots() {
         if (s.Active == 0 || s.Hp != ProjectileFireball1) continue;
         s.VY = Gravity * s.Age - std::sqrt(19.6134); // an arc 40 pixels high
         s.Age++;
-        if (!MoveAlong(s) || (s.Dir == 0 && s.X < ScrollX - 128) ||
+        if (!MoveShotAlong(s) || (s.Dir == 0 && s.X < ScrollX - 128) ||
             (s.Dir == 1 && s.X > ScrollX + ScreenWidth + 128)) {
             s.Active = 0;
             continue;
@@ -201,7 +171,7 @@ void CPlayer::UpdateFireball2Shots(int backward) {
         s.VY = Gravity * s.Age - std::sqrt(12.258375); // an arc 25 pixels high
         if (s.VY >= 0 && s.IsInWater()) s.VY *= 7.0 / 3.0;
         s.Age++;
-        if (!MoveAlong(s) || (s.Dir == 0 && s.X < X - 320) || (s.Dir == 1 && s.X > X + 320)) {
+        if (!MoveShotAlong(s) || (s.Dir == 0 && s.X < X - 320) || (s.Dir == 1 && s.X > X + 320)) {
             s.Active = 0;
             continue;
         }

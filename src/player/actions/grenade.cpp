@@ -107,7 +107,7 @@ void CPlayer::ThrowGrenade(int slot, int type) {
     if (slot < 0 || slot >= ActionSlotCount) return;
     if (SlotState[SlotNormal1] == 0 && FreeToThrow(*this) && CanStartAction(slot, TriggerPress, false)) {
         Launch(*this, type);
-        Gauge[slot] -= ch.GaugeConsumption[slot];
+        PaySlotGauge(*this, slot);
     }
     if (Grenade.Active == 0 && ch.AutoCharge[slot] == 0) DropEmptyItem(slot, -1);
 }

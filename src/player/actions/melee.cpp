@@ -174,7 +174,7 @@ void Strike(const CPlayer& p, int slot, Blow blow, int32_t e) {
 // The common start of a blow: the phase and the gauge, once.
 void StartBlow(CPlayer& p, int slot, int32_t phase) {
     p.SlotState[slot] = phase;
-    p.Gauge[slot] -= PlayedCharacter(p.CharIndex).GaugeConsumption[slot];
+    PaySlotGauge(p, slot);
 }
 
 // Invincibility given by a blow ends with it, unless a recent hurt or the star still grants it.
@@ -187,10 +187,6 @@ void StepForward(CPlayer& p, double pixels) {
         p.MoveRight(pixels);
     else
         p.MoveLeft(pixels);
-}
-
-void DropWhenEmpty(CPlayer& p, int slot) {
-    if (PlayedCharacter(p.CharIndex).AutoCharge[slot] == 0) p.DropEmptyItem(slot, -1);
 }
 
 double PlayerGravity(const CPlayer& p) {
@@ -260,7 +256,7 @@ void CPlayer::ActionSword(int slot) {
             EndBlowInvincibility(*this);
         }
     }
-    DropWhenEmpty(*this, slot);
+    DropWhenEmpty(*this, slot, -1);
 }
 
 void CPlayer::ActionPunchCombo(int slot) {
@@ -321,7 +317,7 @@ void CPlayer::ActionPunchCombo(int slot) {
             ActionTime = frame;
         }
     }
-    DropWhenEmpty(*this, slot);
+    DropWhenEmpty(*this, slot, -1);
 }
 
 void CPlayer::ActionUppercut(int slot) {
@@ -362,7 +358,7 @@ void CPlayer::ActionUppercut(int slot) {
             EndBlowInvincibility(*this);
         }
     }
-    DropWhenEmpty(*this, slot);
+    DropWhenEmpty(*this, slot, -1);
 }
 
 namespace {
@@ -468,6 +464,6 @@ void CPlayer::ActionQuakeTackle(int slot) {
             phase = e < 60 ? 1 : 0;
         }
     }
-    DropWhenEmpty(*this, slot);
+    DropWhenEmpty(*this, slot, -1);
     UpdateQuakeEntries(*this);
 }
