@@ -5,6 +5,7 @@
 
 #include "enemy_fixture.h"
 #include "game_harness.h"
+#include "player_fixture.h"
 #include "temp_folder.h"
 #include "world_fixture.h"
 
@@ -18,6 +19,7 @@
 #include "shell/data/boss_file.h"
 #include "shell/data/char_file.h"
 #include "shell/data/game_state.h"
+#include "shell/data/keys.h"
 #include "shell/data/option_file.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
@@ -726,6 +728,61 @@ TEST_F(BossFight, TheSpriteShowsThePoseOfTheBossKind) {
     RunBossFrame(1, Holder);
     EXPECT_EQ(b.SpriteCells[0].Image, 12 + BossPoseAttack);
     EXPECT_EQ(b.DrawLayer, 7);
+}
+
+// Played through: walking up to the boss locks the arena and stops the camera; the boss's touch
+// hurts; three falls onto it, each once it stands again, beat it.
+TEST(BossScenario, WalkUpGetHurtThenStompTheBossToDefeat) {
+    SetUpEnemyStage(Arena, 2, 1);
+    PlainBosses();
+    ScreenWidth = 640;
+    ScreenHeight = 480;
+    PlaceFixturePlayer(700, FloorTop);
+    ScrollX = 700 - 320;
+    ScrollY = 0;
+    int frames = 0;
+    while (!GameState.BattleLock && frames < 300) {
+        EnemyStageFrame({KeyArrowRight});
+        ++frames;
+    }
+    ASSERT_EQ(GameState.BattleLock, 1);
+    EXPECT_EQ(ScrollX, 800);
+    EXPECT_EQ(Enemies[0].Kind, EnemyKindBoss1);
+    EXPECT_EQ(Enemies[0].Hp, 30);
+    for (int i = 0; i < 100 && Player.Hp == 3; ++i) EnemyStageFrame({KeyArrowRight});
+    EXPECT_EQ(Player.Hp, 2); // walked into it
+    EXPECT_EQ(ScrollX, 800); // the camera stays on the arena
+    EXPECT_EQ(Enemies[0].Hp, 30);
+
+    // Three drops onto it, each once it stands again after its stun and its dash to a new phase.
+    int stomps = 0;
+    for (int drop = 0; drop < 3; ++drop) {
+        SCOPED_TRACE(drop);
+        for (int i = 0; i < 300 && (Player.Invincible || Enemies[0].Alive == 0 ||
+                                    Enemies[0].State == BossStateTransition || Player.Airborne);
+             ++i)
+            EnemyStageFrame();
+        ASSERT_EQ(Enemies[0].Active, 1);
+        const int hp = Enemies[0].Hp;
+        Player.X = Enemies[0].X + 16;
+        Player.Y = HomeY - 120;
+        Player.Airborne = 1;
+        for (int i = 0; i < 100 && Enemies[0].Alive == 1; ++i) EnemyStageFrame();
+        EXPECT_EQ(Enemies[0].Alive, 0);
+        EXPECT_EQ(Enemies[0].Hp, hp - 10);
+        stomps += Enemies[0].Alive == 0 ? 1 : 0;
+        EnemyStageFrames(20);
+        EXPECT_EQ(Player.JumpHeight, 200); // it springs off the boss
+        EnemyStageFrames(11);
+    }
+    EXPECT_EQ(Enemies[0].Active, 0);
+    EXPECT_EQ(stomps, 3);
+    EXPECT_EQ(Player.Hp, 2);
+    EXPECT_EQ(GameState.Score, 200 + 200 + 500);
+    EXPECT_EQ(GameState.BossDefeated, 1);
+    EXPECT_EQ(GetCell(HomeRow, HomeCol), CellSpent);
+    SetBossDefaults();
+    GameState = GameStateRecord{};
 }
 
 // The runner's state line ends with the hit points of the first boss still standing.
