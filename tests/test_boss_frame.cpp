@@ -161,6 +161,7 @@ TEST_F(BossFight, TheArenaLocksWhenThePlayerComesNear) {
         double scrollX;
         double playerX;
         double scrollY = 0;
+        int screenWidth = 640;
         bool locks;
         double scrollAfter = 0;
     };
@@ -222,10 +223,25 @@ TEST_F(BossFight, TheArenaLocksWhenThePlayerComesNear) {
          .playerX = HomeX - 80,
          .scrollY = HomeY - 448,
          .locks = false},
+        // 512 px wide: the facing-left window (column 44 to column 44) is empty.
+        {.name = "512 wide: right edge at the window",
+         .dir = 0,
+         .scrollX = 898,
+         .playerX = 600,
+         .screenWidth = 512,
+         .locks = false},
+        {.name = "512 wide: player close",
+         .dir = 0,
+         .scrollX = 700,
+         .playerX = HomeX - 80,
+         .screenWidth = 512,
+         .locks = true,
+         .scrollAfter = 896},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
+        ScreenWidth = c.screenWidth;
         Boss().Dir = c.dir;
         ScrollX = c.scrollX;
         ScrollY = c.scrollY;
