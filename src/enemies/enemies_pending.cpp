@@ -17,9 +17,6 @@ void ShotNotYetWritten(int32_t slot) {
 // Each block below is one family still to be written.
 
 // Bosses: the frame of a boss kind picks its phase's attack routine.
-void BossAttackNone(int32_t slot) {
-    NotYetWritten(slot);
-}
 void BossAttackLob(int32_t slot) {
     NotYetWritten(slot);
 }
