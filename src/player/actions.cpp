@@ -117,6 +117,15 @@ void AutoChargeSlot(int slot) {
         p.Gauge[slot]++;
 }
 
+void HoldFiringPhase(CPlayer& p, int slot, int frames) {
+    if (!ValidSlot(slot) || p.SlotState[slot] != 1) return;
+    if (GameState.FrameCount - p.SlotUseTime[slot] >= frames) {
+        p.SlotState[slot] = 0;
+        return;
+    }
+    if (p.Airborne == 0) p.MotionState = MotionBrake;
+}
+
 bool CPlayer::IsSlotTriggered(int slot, int trigger) {
     if (!ValidSlot(slot)) return false;
     const CharacterInfo& ch = PlayedCharacter(CharIndex);

@@ -68,3 +68,7 @@ int NextOwnedGear(int from);
 
 // The slot's own refill: with AutoCharge, while idle and below 100, 1 every fourth frame.
 void AutoChargeSlot(int slot);
+
+// The firing phase (1) of a shot: the attack pose brakes the run on the ground, and the phase ends
+// `frames` after the firing.
+void HoldFiringPhase(CPlayer& p, int slot, int frames);

@@ -49,6 +49,23 @@ int CountActiveShots(int type, bool originalsOnly) {
     return n;
 }
 
+int CountFreeShots() {
+    int n = 0;
+    for (const CPlayer::CFireball& s : Player.Shots)
+        if (s.Active == 0) ++n;
+    return n;
+}
+
+void StartPlayerShot(CPlayer::CFireball& s, int type, int slot, double x, double y, int dir) {
+    s = CPlayer::CFireball{};
+    s.Active = 1;
+    s.Hp = type;
+    s.Slot = slot;
+    s.X = x;
+    s.Y = y;
+    s.Dir = dir;
+}
+
 bool IsReviverKind(int enemy) {
     if (enemy < 0 || enemy >= EnemyPoolSize) return false;
     return KindRevives(Enemies[enemy].Kind);
@@ -83,6 +100,10 @@ int HitEnemy(int enemy, const RECT& area, int slot, const EnemyHitRule& rule) {
 
     const CharacterInfo& ch = PlayedCharacter(Player.CharIndex);
     const bool boss = IsBossKind(e.Kind);
+    if (boss && rule.BossUnhurt) {
+        PlaySound(rule.HitSound);
+        return HitHarmless;
+    }
     int32_t damage = boss ? ch.PowerToBoss[slot] : ch.Power[slot];
     if (damage == -1) {
         damage = boss ? rule.BossDamage : rule.Damage;

@@ -33,6 +33,11 @@ int FindFreeShot();
 // Live shots of a type; with `originalsOnly` the option companions' copies are not counted (the
 // alive limits count only the player's own).
 int CountActiveShots(int type, bool originalsOnly);
+// Free entries of the player's Shots.
+int CountFreeShots();
+// Fills a fresh shot of the player's own (not a companion's copy): active, of `type`, fired by the
+// action slot `slot` at (x, y) toward `dir`, everything else zero.
+void StartPlayerShot(CPlayer::CFireball& s, int type, int slot, double x, double y, int dir);
 
 // Whether the enemy in this Enemies slot is of a kind that revives after a defeat (11, 14, 28, 39).
 bool IsReviverKind(int enemy);
@@ -60,6 +65,7 @@ struct EnemyHitRule {
     int32_t HitSound = -1;             // SeId restarted at a damaging hit; -1 the caller's business
     int32_t NoHitSound = -1;           // SeId restarted at a refused hit; -1 the caller's business
     int32_t DefeatDeathMode = -1;      // DeathMode of a defeated non-reviving enemy (-2 frozen)
+    bool BossUnhurt = false;           // a boss it touches loses nothing and only hears the hit sound
 };
 
 constexpr int32_t HitNoDefault = -1;

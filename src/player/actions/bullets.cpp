@@ -48,30 +48,9 @@ EnemyHitRule FireballRule(int32_t hitSound) {
     return r;
 }
 
-// Fills a fresh shot of the player's own (not a companion's copy).
-void StartShot(CPlayer::CFireball& s, int type, int slot, double x, double y, int dir) {
-    s = CPlayer::CFireball{};
-    s.Active = 1;
-    s.Hp = type;
-    s.Slot = slot;
-    s.X = x;
-    s.Y = y;
-    s.Dir = dir;
-}
-
 // A shot's move sideways by its VX through the tile probes; 0 when a wall stopped it.
 int32_t MoveAlong(CPlayer::CFireball& s) {
     return s.Dir == 1 ? s.MoveRight(s.VX) : s.MoveLeft(s.VX);
-}
-
-// The attack pose brakes the run while the firing phase lasts; it ends `frames` after the firing.
-void HoldFiringPhase(CPlayer& p, int slot, int frames) {
-    if (p.SlotState[slot] != 1) return;
-    if (GameState.FrameCount - p.SlotUseTime[slot] >= frames) {
-        p.SlotState[slot] = 0;
-        return;
-    }
-    if (p.Airborne == 0) p.MotionState = MotionBrake;
 }
 
 void DropWhenEmpty(CPlayer& p, int slot, int shotType) {
@@ -95,7 +74,7 @@ void CPlayer::ActionBullet(int slot, int through, double speed, int aliveLimit) 
         const int free = FindFreeShot();
         if (free >= 0) {
             CFireball& s = Shots[free];
-            StartShot(s, ProjectileBullet, slot, Facing == 1 ? X + 24 : X - 24, Y, Facing);
+            StartPlayerShot(s, ProjectileBullet, slot, Facing == 1 ? X + 24 : X - 24, Y, Facing);
             s.Mode = through;
             s.VX = speed;
             s.SetHitRect(8, 24, 6, 26);
@@ -138,7 +117,7 @@ void CPlayer::ActionFireball1(int slot) {
         const int free = FindFreeShot();
         if (free >= 0) {
             CFireball& s = Shots[free];
-            StartShot(s, ProjectileFireball1, slot, Facing == 1 ? X + 12 : X - 12, Y, Facing);
+            StartPlayerShot(s, ProjectileFireball1, slot, Facing == 1 ? X + 12 : X - 12, Y, Facing);
             s.VX = 0.5 * std::fabs(VX) + 96 / (2 * std::sqrt(19.6134)) * 9.8067 / 40;
             s.SetHitRect(8, 24, 8, 24);
             BeginSlotAction(slot, 1, SeFireball1);
@@ -180,7 +159,7 @@ void CPlayer::ActionFireball2(int slot, int backward) {
         if (free >= 0) {
             CFireball& s = Shots[free];
             const int dir = backward ? 1 - Facing : Facing;
-            StartShot(s, ProjectileFireball2, slot, Facing == 1 ? X + 12 : X - 12, Y, dir);
+            StartPlayerShot(s, ProjectileFireball2, slot, Facing == 1 ? X + 12 : X - 12, Y, dir);
             s.Work[0] = backward;
             s.VX = 0.5 * std::fabs(VX) + 96 / (2 * std::sqrt(9.8067)) * 9.8067 / 40;
             s.WorkD[0] = Y; // the line it bounces on
