@@ -541,6 +541,38 @@ TEST(AttackSpread, TwoBoomerangSlotsMoveTheirBoomerangTwiceAFrame) {
     EXPECT_GT(step[1], 1.9 * step[0]);
 }
 
+TEST(AttackSpread, AnEmptiedBoomerangItemStaysUntilItsBoomerangIsCaught) {
+    SetUpThrower(ActionBullet);
+    Characters[0].EquipedItem1 = ActionBoomerang;
+    Characters[0].GaugeConsumption[SlotItem1] = 100;
+    Characters[0].AutoCharge[SlotItem1] = 0;
+    Player.Gear[GearItem1] = GearOwned;
+    Player.Gauge[SlotItem1] = 100;
+    PlayerFrame({KeyArrowDown});
+    PlayerFrame({KeyArrowDown, KeyX}); // DOWN with X: item 1
+    ASSERT_EQ(Player.SlotState[SlotItem1], 1);
+    PlayerFrames(35);
+    ASSERT_EQ(PlayerShotsOfType(ProjectileBoomerang), 1);
+    EXPECT_EQ(Player.Gauge[SlotItem1], 0);
+    EXPECT_EQ(Player.Gear[GearItem1], GearOwned); // the slot is idle, but its boomerang flies
+    for (int f = 0; f < 120 && PlayerShotsOfType(ProjectileBoomerang) > 0; ++f) PlayerFrame();
+    ASSERT_EQ(PlayerShotsOfType(ProjectileBoomerang), 0);
+    PlayerFrame();
+    EXPECT_EQ(Player.Gear[GearItem1], GearNotOwned);
+}
+
+TEST(AttackSpread, SpreadShotsOfTwoSpreadSlotsAreMovedTwiceAFrame) {
+    SetUpThrower(ActionSpreadThrough);
+    Characters[0].EquipedItem1 = ActionSpread;
+    Player.Gear[GearItem1] = GearOwned;
+    Player.Gauge[SlotItem1] = 100;
+    Fire(ActionSpread); // X alone: the normal slot fires, both slots move the shots
+    CPlayer::CFireball* middle = ShotsOf(ProjectileSpread)[1];
+    EXPECT_DOUBLE_EQ(middle->X, 300 + 42 + 6); // the item slot ran before the shots were made
+    PlayerFrames(3);
+    EXPECT_DOUBLE_EQ(middle->X, 300 + 42 + 6 + 3 * 12);
+}
+
 TEST(AttackSpread, AHurtEnemyIsSpentTenFramesABossThirtyAgainstTheBoomerang) {
     for (bool boss : {false, true}) {
         SetUpThrower(ActionBoomerang);
