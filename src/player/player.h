@@ -235,6 +235,8 @@ class CPlayer : public CActor {
     void ActionUppercut(int slot);
     void ActionQuakeTackle(int slot);
     void ActionSpreadShot(int slot, int through);
+    void UpdateSpreadShots();
+    void UpdateBoomerang();
     void ActionAirBomb(int slot);
     void ActionWhirlwind(int slot, int through);
     void ActionBoomerang(int slot);
@@ -255,6 +257,8 @@ void UpdatePlayerDeath();
 extern uint8_t FloatAllowed;
 // One uppercut per stay in the air (set again on landing, and after a while in water).
 extern uint8_t UppercutReady;
+// An air bomb may be dropped (once per stay in the air in the walking schemes, again after a defeat).
+extern uint8_t AirBombReady;
 
 // Entries of the after-image trail shown, 0..7 (AfterImageCount is the table's size).
 extern int32_t AfterImageLength;

@@ -114,6 +114,10 @@ int HitEnemy(int enemy, const RECT& area, int slot, const EnemyHitRule& rule) {
 
     const CharacterInfo& ch = PlayedCharacter(Player.CharIndex);
     const bool boss = IsBossKind(e.Kind);
+    if (boss && rule.BossUnhurt) {
+        PlaySound(rule.HitSound);
+        return HitHarmless;
+    }
     int32_t damage = boss ? ch.PowerToBoss[slot] : ch.Power[slot];
     if (damage == -1) {
         damage = boss ? rule.BossDamage : rule.Damage;

@@ -71,6 +71,7 @@ struct EnemyHitRule {
     int32_t HitSound = -1;             // SeId restarted at a damaging hit; -1 the caller's business
     int32_t NoHitSound = -1;           // SeId restarted at a refused hit; -1 the caller's business
     int32_t DefeatDeathMode = -1;      // DeathMode of a defeated non-reviving enemy (-2 frozen)
+    bool BossUnhurt = false;           // a boss it touches loses nothing and only hears the hit sound
 };
 
 constexpr int32_t HitNoDefault = -1;

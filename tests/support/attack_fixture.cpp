@@ -12,6 +12,7 @@ void SetUpAttackStage(std::initializer_list<const char*> rows, int kind, int mod
     SetUpEnemyStage(rows, mapchipNum);
     Player = CPlayer{};
     UppercutReady = 1;
+    AirBombReady = 1;
     LoadFixtureCharacter("char_attacker.txt");
     Characters[0].NormalAction0 = kind;
     Characters[0].ActionMode = mode;

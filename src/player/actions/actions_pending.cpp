@@ -3,12 +3,6 @@
 // action there; a routine's body replaces its stub by moving into the family's file.
 #include "player/player.h"
 
-// spread.cpp: spread shot, air bomb, whirlwind and boomerang.
-void CPlayer::ActionSpreadShot(int, int) {}
-void CPlayer::ActionAirBomb(int) {}
-void CPlayer::ActionWhirlwind(int, int) {}
-void CPlayer::ActionBoomerang(int) {}
-
 // beam.cpp: beam, flame blast, ice wave and lightning.
 void CPlayer::ActionBeam(int) {}
 void CPlayer::ActionFlameBlast(int) {}
