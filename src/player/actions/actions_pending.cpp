@@ -9,12 +9,6 @@ void CPlayer::ActionAirBomb(int) {}
 void CPlayer::ActionWhirlwind(int, int) {}
 void CPlayer::ActionBoomerang(int) {}
 
-// beam.cpp: beam, flame blast, ice wave and lightning.
-void CPlayer::ActionBeam(int) {}
-void CPlayer::ActionFlameBlast(int) {}
-void CPlayer::ActionIceWave(int) {}
-void CPlayer::ActionLightning(int) {}
-
 // orbs.cpp: orbs, homing shot, charge cannon and needle spray.
 void CPlayer::ActionOrbs(int) {}
 void CPlayer::ActionHomingShot(int) {}
