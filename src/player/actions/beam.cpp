@@ -46,55 +46,49 @@ struct BeamHitRow {
 
 constexpr std::array<int32_t, 2> IceImmune = {13, 52};
 
-EnemyHitRule ShotRule(int32_t damage, int32_t bossDamage, int32_t cooldown, int32_t deathMode) {
-    EnemyHitRule r;
-    r.OnlyAlive = true;
-    r.Damage = damage;
-    r.BossDamage = bossDamage;
-    r.SurvivorCooldown = cooldown;
-    r.DefeatDeathMode = deathMode;
-    return r;
-}
-
-BeamHitRow BeamRow() {
-    return {.Rule = ShotRule(5, 3, 20, DeathKnockedOff),
-            .Refused = {SeDangunnohit, SoundEveryFifth},
-            .Hit = {SeBeshot, SoundIfIdle},
-            .Defeat = {SeBeshot, SoundRestart},
-            .Freezes = false};
-}
-
-BeamHitRow FlameRow() {
-    return {.Rule = ShotRule(6, 1, 30, DeathKnockedOff),
-            .Refused = {SeDangunnohit, SoundFifthIfIdle},
-            .Hit = {SeFireblasthit, SoundRestart},
-            .Defeat = {-1, SoundNone},
-            .Freezes = false};
-}
-
-BeamHitRow IceRow() {
-    BeamHitRow row = {.Rule = ShotRule(9, 3, 20, DeathKicked),
-                      .Refused = {SeDangunnohit, SoundRestart},
-                      .Hit = {SeIcewavehit, SoundRestart},
-                      .Defeat = {SeIcewavefreeze, SoundRestart},
-                      .Freezes = true};
-    row.Rule.ImmuneKinds = IceImmune.data();
-    row.Rule.ImmuneCount = static_cast<int>(IceImmune.size());
-    row.Rule.RefuseCooldown = 30;
-    return row;
-}
-
-BeamHitRow LightningRow() {
-    BeamHitRow row = {.Rule = ShotRule(6, 1, 10, DeathKnockedOff),
-                      .Refused = {SeDangunnohit, SoundEveryFifth},
-                      .Hit = {SeRaidenhahit, SoundIfIdle},
-                      .Defeat = {-1, SoundNone},
-                      .Freezes = false};
+// One row per HitTable value, in its order.
+constexpr std::array<BeamHitRow, 4> HitRows = {{
+    {.Rule = {.OnlyAlive = true,
+              .Damage = 5,
+              .BossDamage = 3,
+              .SurvivorCooldown = 20,
+              .DefeatDeathMode = DeathKnockedOff},
+     .Refused = {SeDangunnohit, SoundEveryFifth},
+     .Hit = {SeBeshot, SoundIfIdle},
+     .Defeat = {SeBeshot, SoundRestart},
+     .Freezes = false},
+    {.Rule = {.OnlyAlive = true,
+              .Damage = 6,
+              .BossDamage = 1,
+              .SurvivorCooldown = 30,
+              .DefeatDeathMode = DeathKnockedOff},
+     .Refused = {SeDangunnohit, SoundFifthIfIdle},
+     .Hit = {SeFireblasthit, SoundRestart},
+     .Defeat = {-1, SoundNone},
+     .Freezes = false},
+    {.Rule = {.ImmuneKinds = IceImmune.data(),
+              .ImmuneCount = static_cast<int>(IceImmune.size()),
+              .OnlyAlive = true,
+              .Damage = 9,
+              .BossDamage = 3,
+              .RefuseCooldown = 30,
+              .SurvivorCooldown = 20,
+              .DefeatDeathMode = DeathKicked},
+     .Refused = {SeDangunnohit, SoundRestart},
+     .Hit = {SeIcewavehit, SoundRestart},
+     .Defeat = {SeIcewavefreeze, SoundRestart},
+     .Freezes = true},
     // The bolts reach the beaten too, all but a reviving kind lying stunned.
-    row.Rule.OnlyAlive = false;
-    row.Rule.RefuseDownedRevivers = true;
-    return row;
-}
+    {.Rule = {.RefuseDownedRevivers = true,
+              .Damage = 6,
+              .BossDamage = 1,
+              .SurvivorCooldown = 10,
+              .DefeatDeathMode = DeathKnockedOff},
+     .Refused = {SeDangunnohit, SoundEveryFifth},
+     .Hit = {SeRaidenhahit, SoundIfIdle},
+     .Defeat = {-1, SoundNone},
+     .Freezes = false},
+}};
 
 void Cue(const CueRow& cue) {
     if (cue.Sound < 0 || cue.Sound >= SeCount) return;
@@ -116,23 +110,13 @@ void Cue(const CueRow& cue) {
     }
 }
 
-BeamHitRow RowOf(HitTable table) {
-    switch (table) {
-    case HitsBeam: return BeamRow();
-    case HitsFlame: return FlameRow();
-    case HitsIceWave: return IceRow();
-    case HitsLightning: return LightningRow();
-    }
-    return BeamRow();
-}
-
 } // namespace
 
 namespace LongAction {
 
 // The shot's rectangle against every enemy in slot order, with the row's sounds.
 void HitWithShot(const CPlayer::CFireball& s, HitTable table) {
-    const BeamHitRow row = RowOf(table);
+    const BeamHitRow& row = HitRows[table < HitRows.size() ? table : HitsBeam];
     const RECT area = s.HitRect();
     for (int i = 0; i < EnemyPoolSize; ++i) {
         const int r = HitEnemy(i, area, s.Slot, row.Rule);
