@@ -726,3 +726,73 @@ TEST(AttackBeam, FlyingBoltsClearOrdinaryEnemyShotsAndScoreForEach) {
         EXPECT_EQ(GameState.Score, c.Cleared ? 100 : 0) << c.Name;
     }
 }
+
+TEST(AttackBeam, CompanionsCopyTheBeamAndTheIceWaveOnly) {
+    const struct {
+        const char* Name;
+        int Kind;
+        int Type;
+        int Hold;
+        int Frames; // from the press until the shots are made
+        int Shots;  // of the type, with one companion flying beside the player
+    } cases[] = {
+        {.Name = "beam", .Kind = ActionBeam, .Type = ProjectileBeam, .Hold = 1, .Frames = 31, .Shots = 2},
+        {.Name = "flame",
+         .Kind = ActionFlameBlast,
+         .Type = ProjectileFlame,
+         .Hold = 12,
+         .Frames = 13,
+         .Shots = 3},
+        {.Name = "ice wave",
+         .Kind = ActionIceWave,
+         .Type = ProjectileIceWave,
+         .Hold = 1,
+         .Frames = 11,
+         .Shots = 2},
+        {.Name = "lightning",
+         .Kind = ActionLightning,
+         .Type = ProjectileLightning,
+         .Hold = 1,
+         .Frames = 11,
+         .Shots = 8},
+    };
+    for (const auto& c : cases) {
+        SetUpAttacker(c.Kind);
+        CPlayer::CFireball& companion = Player.Shots[PlayerShotCount - 1];
+        companion.Active = 1;
+        companion.Hp = ProjectileOption;
+        companion.X = Player.X;
+        companion.Y = Player.Y - 48;
+        for (int f = 0; f < c.Frames; ++f) {
+            if (f < c.Hold)
+                PlayerFrame({KeyX});
+            else
+                PlayerFrame();
+        }
+        EXPECT_EQ(PlayerShotsOfType(c.Type), c.Shots) << c.Name;
+        int copies = 0;
+        for (const CPlayer::CFireball& s : Player.Shots)
+            if (s.Active != 0 && s.Hp == c.Type && s.IsClone == 1) ++copies;
+        EXPECT_EQ(copies, c.Shots == 2 ? 1 : 0) << c.Name;
+    }
+}
+
+TEST(AttackBeam, AnEmptiedItemStaysWhileItsShotStillFlies) {
+    SetUpAttacker(ActionBeam);
+    Characters[0].EquipedItem1 = ActionIceWave;
+    Characters[0].GaugeConsumption[SlotItem1] = 100;
+    Characters[0].AutoCharge[SlotItem1] = 0;
+    Player.Gear[GearItem1] = GearOwned;
+    Player.Gauge[SlotItem1] = 100;
+    PlayerFrame({KeyArrowDown});
+    PlayerFrame({KeyArrowDown, KeyX});
+    PlayerFrames(11, {KeyArrowDown});
+    ASSERT_EQ(PlayerShotsOfType(ProjectileIceWave), 1);
+    EXPECT_EQ(Player.Gauge[SlotItem1], 0);
+    PlayerFrames(20);
+    EXPECT_EQ(Player.SlotState[SlotItem1], 0);
+    EXPECT_EQ(Player.Gear[GearItem1], GearOwned); // its wave is still sliding
+    while (PlayerShotsOfType(ProjectileIceWave) > 0) PlayerFrame();
+    PlayerFrame();
+    EXPECT_EQ(Player.Gear[GearItem1], GearNotOwned);
+}
