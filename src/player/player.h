@@ -222,7 +222,7 @@ class CPlayer : public CActor {
     void CancelShotsInRect(const RECT& rect);
 
     // The action routines, run through the kinds' rows (action_kinds.cpp); each family's bodies live
-    // in its own file under actions/, the routines still to come in actions/actions_pending.cpp.
+    // in its own file under actions/.
     void ActionBullet(int slot, int through, double speed, int aliveLimit);
     void UpdateBullets();
     void ActionFireball1(int slot);
