@@ -806,7 +806,7 @@ TEST_F(BossFight, TheRunnersLineShowsTheFirstLiveBoss) {
     const auto endsWith = [](const std::string& line, const std::string& tail) {
         return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
     };
-    EXPECT_TRUE(endsWith(FormatRunnerState(), " shots=0 boss=30")) << FormatRunnerState();
+    EXPECT_TRUE(endsWith(FormatRunnerState(), " tobeat=0 boss=30")) << FormatRunnerState();
     InitEnemy(3, HomeRow, 30, EnemyKindBoss2);
     Enemies[3].Hp = 12;
     Boss().Hp = 0; // beaten, still falling

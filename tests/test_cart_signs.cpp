@@ -232,3 +232,21 @@ TEST(CartAndSigns, ATakenCharacterItemComesBackAfter300Frames) {
     EXPECT_EQ(GetCell(5, 6), CellWaterItem) << "in water as a water item";
     EXPECT_EQ(MapObjects[0].Active, 0);
 }
+
+TEST(CartAndSigns, ACartFallingThroughTheFloorLeavesItsRiderStandingOnIt) {
+    // A flat track in row 9 over solid ground, ending at column 8.
+    PlayStageText(StageText({"", "", "", "", "", "", "", "", Put("", 3, "ED"), Put("PL", 3, Repeat("DU", 6)),
+                             Ground(), Ground(), ""}));
+    StageFrames(3);
+    CMovableObject* cart = FindObject(ObjRailCart);
+    ASSERT_NE(cart, nullptr);
+    PutPlayerOnCart(*cart);
+    for (int i = 0; i < 100 && cart->State != 2; ++i) StageFrame();
+    ASSERT_EQ(cart->State, 2) << "the track ended";
+    StageFrames(20);
+    EXPECT_GT(static_cast<int>(cart->Y) + 40, 320) << "the cart has dropped into the ground";
+    EXPECT_EQ(PlayerBottom(), 320) << "the rider stands on the ground";
+    EXPECT_EQ(Player.CartState, 0);
+    StageFrame({KeyZ});
+    EXPECT_NE(Player.VX, 2) << "nothing of the ride in the jump";
+}

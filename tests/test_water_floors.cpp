@@ -285,3 +285,21 @@ TEST(WaterAndFloors, ABeltInTheLastColumnIsTheEndOfItsRun) {
     StageFrame();
     EXPECT_EQ(ConveyorPushed, 0);
 }
+
+TEST(WaterAndFloors, NoBeltPushOfTheLastStageHoldsBackTheFirstFrameOfTheNext) {
+    const std::string belt = StageText({"", "", "", "", "", "", "", "", "", "PL", "10GAGAGAGAGAGAGA10"});
+    PlayStageText(belt);
+    StageFrames(3);
+    StandAt(96);
+    StageFrame();
+    const double pushed = Player.X - 96;
+    ASSERT_GT(pushed, 0);
+    // The last stage left off in the middle of a belt's run, its walker riding another belt.
+    ConveyorPushed = 1;
+    ConveyorEnemyX[0] = 128;
+    PlayStageText(belt);
+    StandAt(96);
+    StageFrame();
+    EXPECT_DOUBLE_EQ(Player.X - 96, pushed);
+    EXPECT_EQ(ConveyorEnemyX[0], 0);
+}

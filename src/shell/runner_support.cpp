@@ -43,10 +43,10 @@ std::string FormatRunnerState() {
     char line[256];
     std::snprintf(line, sizeof line,
                   "scene=%d stage=%d frame=%d x=%.2f y=%.2f hp=%d lives=%d coins=%d score=%d highscore=%d "
-                  "enemies=%d eshots=%d shots=%d boss=%d",
+                  "enemies=%d eshots=%d shots=%d lock=%d tobeat=%d boss=%d",
                   GameState.Scene, GameState.StageNo, GameState.FrameCount, Player.X, Player.Y,
                   static_cast<int>(Player.Hp), GameState.Lives, GameState.Coins, GameState.Score,
                   GameState.HighScore, EnemiesInUse(), EnemyShotsInUse(), PlayerShotsInUse(),
-                  FirstLiveBossHp());
+                  static_cast<int>(GameState.BattleLock), GameState.EnemiesToBeat, FirstLiveBossHp());
     return line;
 }

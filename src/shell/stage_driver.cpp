@@ -20,7 +20,9 @@
 #include "world/draw_list.h"
 #include "world/map_objects.h"
 #include "world/map_scan.h"
+#include "world/mission_gates.h"
 #include "world/passages.h"
+#include "world/water_floors.h"
 #include "world/wind.h"
 
 #include <algorithm>
@@ -137,6 +139,8 @@ void StartStage() {
     ResetPlayerForStage(PlayedCharacter(Player.CharIndex), GameState.StageEntryMode);
     ClearActorPools();
     ResetWind();
+    ResetConveyors();
+    ResetMissionGates();
 
     if (stage.BackgroundMusic != -1) {
         StopBgm(stage.BackgroundMusic);

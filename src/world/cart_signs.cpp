@@ -10,6 +10,7 @@
 #include "world/map_objects.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -80,6 +81,21 @@ void EndRide(CMovableObject& cart) {
     cart.Work[0] = 0;
 }
 
+// A falling cart's rider goes down with it as far as the ground lets it; false when the ground
+// stopped it short of the seat. The cart itself is no ground to its rider.
+bool FollowFallingCart(CMovableObject& cart) {
+    const double seat = cart.Y + 40 - Player.HitOffset[HitBottom];
+    const int32_t drop = static_cast<int32_t>(std::ceil(seat - Player.Y));
+    if (drop <= 0) return true;
+    const int32_t active = cart.Active;
+    cart.Active = 0;
+    bool free = Player.CanMoveDown(drop) == 1;
+    if (!free)
+        while (Player.Y + 1 <= seat && Player.CanMoveDown(1) == 1) Player.Y += 1;
+    cart.Active = active;
+    return free;
+}
+
 // ---- Darkness ------------------------------------------------------------------------------------
 
 // The brightness over one 240-frame cycle: light, a flicker, a fade, darkness, and back.
@@ -128,7 +144,8 @@ void RailCart(int32_t slot) {
     }
 
     const RECT seat{box.left, box.top - 5, box.right, box.bottom - 5};
-    if (PlayerContactRect(seat) != 0) {
+    // Ground under the rider holds it while a falling cart drops on through the floor.
+    if (PlayerContactRect(seat) != 0 && (cart.State != 2 || FollowFallingCart(cart))) {
         if (cart.State == 0) {
             cart.State = 1;
             Player.RunCounter = 0;

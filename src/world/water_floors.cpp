@@ -18,6 +18,11 @@
 uint8_t ConveyorPushed = 0;
 double ConveyorEnemyX[EnemyPoolSize] = {};
 
+void ResetConveyors() {
+    ConveyorPushed = 0;
+    for (double& x : ConveyorEnemyX) x = 0;
+}
+
 namespace {
 
 constexpr int32_t ImgWaterTile = 30;

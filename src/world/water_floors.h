@@ -12,6 +12,8 @@
 extern uint8_t ConveyorPushed;
 // Each enemy slot's x at its last visit to a right-moving belt cell.
 extern double ConveyorEnemyX[EnemyPoolSize];
+// Stage start: no belt push or belt-carried enemy left over from the last stage.
+void ResetConveyors();
 
 // One water tile (object image 30, layer 1) at the cell, as the stage's DrawWater asks: opaque,
 // translucent or not at all.
