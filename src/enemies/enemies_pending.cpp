@@ -9,9 +9,6 @@ namespace {
 void NotYetWritten(int32_t slot) {
     FreeEnemy(slot);
 }
-void ShotNotYetWritten(int32_t slot) {
-    FreeEnemyShot(slot);
-}
 } // namespace
 
 // Each block below is one family still to be written.
@@ -19,58 +16,4 @@ void ShotNotYetWritten(int32_t slot) {
 // Bosses: the frame of a boss kind picks its phase's attack routine.
 void BossAttackNone(int32_t slot) {
     NotYetWritten(slot);
-}
-void BossAttackLob(int32_t slot) {
-    NotYetWritten(slot);
-}
-void BossAttackChargeBall(int32_t slot) {
-    NotYetWritten(slot);
-}
-void BossAttackBounce(int32_t slot) {
-    NotYetWritten(slot);
-}
-void BossAttackStar(int32_t slot) {
-    NotYetWritten(slot);
-}
-void BossAttackSpiral(int32_t slot) {
-    NotYetWritten(slot);
-}
-void BossAttackOrbit(int32_t slot) {
-    NotYetWritten(slot);
-}
-void BossAttackBeam(int32_t slot) {
-    NotYetWritten(slot);
-}
-void BossAttackIdle(int32_t slot) {
-    NotYetWritten(slot);
-}
-void BossAttackIdleTwin(int32_t slot) {
-    NotYetWritten(slot);
-}
-void BossAttackAimed(int32_t slot) {
-    NotYetWritten(slot);
-}
-void BossAttackForward(int32_t slot) {
-    NotYetWritten(slot);
-}
-void BossShotLob(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void BossShotChargeBall(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void BossShotBounce(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void BossShotStar(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void BossShotSpiral(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void BossShotOrbit(int32_t slot) {
-    ShotNotYetWritten(slot);
-}
-void BossShotBeam(int32_t slot) {
-    ShotNotYetWritten(slot);
 }
