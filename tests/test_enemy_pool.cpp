@@ -230,7 +230,14 @@ TEST_F(EnemyPool, BossDispatchStaysInsideItsTables) {
         InitEnemy(0, -1, -1, c.kind);
         Enemies[0].Work[1] = c.phase;
         EnemyStepFrame();
-        EXPECT_EQ(Enemies[0].Active, 0); // the boss routines are still to come: it leaves
+        if (c.attackMode >= 0 && c.attackMode < AttackModeCount) {
+            EXPECT_EQ(Enemies[0].Active, 0); // the boss routines are still to come: it leaves
+        } else {
+            // An attack mode no routine has runs the boss that never attacks: it starts its fight.
+            EXPECT_EQ(Enemies[0].Active, 1);
+            EXPECT_EQ(Enemies[0].Hp, Bosses[c.kind - EnemyKindBoss1].InitialHP);
+            EXPECT_EQ(Enemies[0].SpriteCells[0].Image, 0);
+        }
     }
     // Numbers that are no kind, written straight into a slot, run nothing.
     for (int kind : {1000, 1011, -4, 53}) {

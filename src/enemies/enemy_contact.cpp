@@ -41,13 +41,6 @@ void StaggerStep(CEnemy& e) {
     e.Y = e.HomeY;
 }
 
-bool StompLands(int32_t contact, int32_t stompable) {
-    const CharacterInfo& ch = PlayedCharacter(Player.CharIndex);
-    return PlayerMayStomp() && !Player.IsInWater() && Player.PipeState == 0 && stompable != 0 &&
-           Player.KnockbackTimer == 0 && contact == 2 && Player.Hp > 0 &&
-           (ch.ActionMode == 0 || ch.ActionMode == 1);
-}
-
 // The player lands on the stomped actor and springs off it.
 void StompJump(const CMovableObject& a) {
     const int32_t feet = a.HitOffset[HitBottom] <= 32 ? 16 : 32;
@@ -96,13 +89,20 @@ bool PlayerMayStomp() {
     return false;
 }
 
+bool PlayerStompLands(int32_t contact, int32_t stompable) {
+    const CharacterInfo& ch = PlayedCharacter(Player.CharIndex);
+    return PlayerMayStomp() && !Player.IsInWater() && Player.PipeState == 0 && stompable != 0 &&
+           Player.KnockbackTimer == 0 && contact == 2 && Player.Hp > 0 &&
+           (ch.ActionMode == 0 || ch.ActionMode == 1);
+}
+
 int32_t EnemyTouchPlayer(int32_t slot, int32_t contact, int32_t stompable, int32_t damage, int32_t noCrush) {
     if (slot < 0 || slot >= EnemyPoolSize) return TouchNothing;
     CEnemy& e = Enemies[slot];
     if (e.Cooldown > 0) --e.Cooldown;
     if (e.HopTimer >= 1) StaggerStep(e);
 
-    if (StompLands(contact, stompable)) {
+    if (PlayerStompLands(contact, stompable)) {
         e.Alive = 0;
         e.DeathMode = e.Age;
         StompJump(e);
@@ -120,7 +120,7 @@ int32_t EnemyShotTouchPlayer(int32_t slot, int32_t contact, int32_t stompable, i
     if (slot < 0 || slot >= EnemyShotPoolSize) return TouchNothing;
     CMovableObject& s = EnemyShots[slot];
     if (s.Cooldown > 0) --s.Cooldown;
-    if (StompLands(contact, stompable)) {
+    if (PlayerStompLands(contact, stompable)) {
         s.Alive = 0;
         s.DeathMode = s.Age;
         StompJump(s);

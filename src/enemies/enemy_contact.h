@@ -20,3 +20,7 @@ int32_t EnemyShotTouchPlayer(int32_t slot, int32_t contact, int32_t stompable, i
 // Whether the player may stomp at all now: the character stomps, or its sword thrusts down in the
 // air, or it holds the stomp item.
 bool PlayerMayStomp();
+// Whether this contact is a stomp that lands: the player may stomp, is not in water, in a pipe or
+// knocked back, is alive, plays a scheme that jumps (ActionMode 0 or 1) and falls onto a stompable
+// actor (contact 2).
+bool PlayerStompLands(int32_t contact, int32_t stompable);

@@ -60,7 +60,11 @@ void DefeatIfBeaten(int enemy, int32_t deathMode) {
     if (e.Hp >= 1) return;
     e.Alive = 0;
     e.FallTime = 0;
-    e.DeathMode = IsReviverKind(enemy) ? e.Age : deathMode;
+    // A beaten boss always falls off the stage: its fall is what ends the fight.
+    if (IsBossKind(e.Kind))
+        e.DeathMode = -1;
+    else
+        e.DeathMode = IsReviverKind(enemy) ? e.Age : deathMode;
     GameState.Score += 100;
 }
 

@@ -38,7 +38,8 @@ int CountActiveShots(int type, bool originalsOnly);
 bool IsReviverKind(int enemy);
 
 // An enemy brought below 1 hit point is beaten: Alive 0, FallTime 0, 100 points, and its DeathMode
-// its Age for a reviving kind (it will rise again), else `deathMode`. Nothing for a survivor.
+// its Age for a reviving kind (it will rise again), -1 for a boss (it falls off), else `deathMode`.
+// Nothing for a survivor.
 void DefeatIfBeaten(int enemy, int32_t deathMode = -1);
 
 // The per-action numbers of the one hit rule.

@@ -30,15 +30,23 @@ int PlayerShotsInUse() {
     return n;
 }
 
+// A boss brought to 0 hit points is beaten, even while it still falls or lies stunned.
+int FirstLiveBossHp() {
+    for (const CEnemy& e : Enemies)
+        if (e.Active == 1 && IsBossKind(e.Kind) && e.Hp > 0) return e.Hp;
+    return -1;
+}
+
 } // namespace
 
 std::string FormatRunnerState() {
     char line[256];
     std::snprintf(line, sizeof line,
                   "scene=%d stage=%d frame=%d x=%.2f y=%.2f hp=%d lives=%d coins=%d score=%d highscore=%d "
-                  "enemies=%d eshots=%d shots=%d",
+                  "enemies=%d eshots=%d shots=%d boss=%d",
                   GameState.Scene, GameState.StageNo, GameState.FrameCount, Player.X, Player.Y,
                   static_cast<int>(Player.Hp), GameState.Lives, GameState.Coins, GameState.Score,
-                  GameState.HighScore, EnemiesInUse(), EnemyShotsInUse(), PlayerShotsInUse());
+                  GameState.HighScore, EnemiesInUse(), EnemyShotsInUse(), PlayerShotsInUse(),
+                  FirstLiveBossHp());
     return line;
 }
