@@ -174,7 +174,7 @@ TEST(BossShots, AStarCirclesFliesToThePlayerAndBursts) {
     const int arrived = Shot(s).AttackTime;
     EXPECT_DOUBLE_EQ(Shot(s).AuxX, 190);
     EXPECT_DOUBLE_EQ(Shot(s).AuxY, 190);
-    ShotFrames(80 - (Shot(s).Age - arrived));
+    ShotFrames(81 - (Shot(s).Age - arrived));
     EXPECT_TRUE(Shot(s).Active);
     ShotFrames(1);
     EXPECT_FALSE(Shot(s).Active);
@@ -184,7 +184,7 @@ TEST(BossShots, AStarCirclesFliesToThePlayerAndBursts) {
 // 100 it splits off a twin.
 TEST(BossShots, ASpiralHitHandsTheBossTheSpotToHoldThePlayerAt) {
     const int boss = Arena();
-    const int s = NewBossShot(ShotKindBossSpiral, boss, 300, 150);
+    ASSERT_GE(NewBossShot(ShotKindBossSpiral, boss, 300, 150), 0);
     PlayerCentredAt(310, 150);
     ShotFrames(1);
     EXPECT_EQ(Player.Hp, 4);

@@ -333,7 +333,8 @@ constexpr BossRoutine With(void (*attack)(CEnemy&, int32_t), int32_t (*pose)(con
 constexpr std::array<BossRoutine, AttackModeCount> Routines = [] {
     std::array<BossRoutine, AttackModeCount> t{};
     t[AttackLob] = {.Left = 1, .Right = 63, .Top = 28, .Bottom = 64, .Attack = LobBody, .Pose = LobPose};
-    t[AttackChargeBall] = {.Left = 1, .Right = 63, .Top = 18, .Bottom = 50, .Attack = ChargeBallBody, .Pose = ChargeBallPose};
+    t[AttackChargeBall] = {
+        .Left = 1, .Right = 63, .Top = 18, .Bottom = 50, .Attack = ChargeBallBody, .Pose = ChargeBallPose};
     t[AttackBounce] = With(BounceBody, BouncePose);
     t[AttackStar] = With(StarBody, StarPose);
     t[AttackSpiral] = With(SpiralBody, SpiralPose);

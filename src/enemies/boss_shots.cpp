@@ -24,8 +24,8 @@ constexpr int32_t ShotDamage = 1;
 constexpr double Pi = EnemyPi;
 constexpr double TwoPi = 2 * EnemyPi;
 constexpr double Gravity = 0.2451675;
-constexpr double K90 = 0.06981317777777778; // a spiral widening 1 px per frame, a turn in 90 frames
-constexpr double K60 = 0.05235988333333333; // the same for a turn in 120 frames
+constexpr double K90 = 0.06981317777777778;     // a spiral widening 1 px per frame, a turn in 90 frames
+constexpr double K60 = 0.05235988333333333;     // the same for a turn in 120 frames
 constexpr double Circle50 = 3.4906588888888885; // speed on a 50-px circle turning once in 90 frames
 constexpr double StarTilt = 0.3141593;
 
