@@ -200,7 +200,7 @@ TEST_F(Sheets, SampleGameConfigurationReads) {
     ASSERT_EQ(chdir(ORV_GAME_DIR), 0);
     LoadConfigFiles();
     const GameConfigRecord& c = GameConfig;
-    EXPECT_EQ(c.StageNum, 5);
+    EXPECT_EQ(c.StageNum, 6);
     EXPECT_EQ(c.DisplayedStageCount, 4);
     EXPECT_TRUE(c.StageMask2.test(4));
     EXPECT_EQ(c.PlayerCharsNum, 10);
@@ -208,6 +208,8 @@ TEST_F(Sheets, SampleGameConfigurationReads) {
     EXPECT_EQ(c.StagemenuStringSize.X, 160);
     EXPECT_STREQ(c.MenuCaption[0], "1-1  はじまりの草原");
     EXPECT_STREQ(c.MenuCaption[4], "1-5  決戦の城");
+    EXPECT_STREQ(c.MenuCaption[5], "1-6  氷の塔");
+    EXPECT_TRUE(c.StageMask2.test(5));
     EXPECT_STREQ(c.StringLogout, "ゲームをやめる");
     EXPECT_STREQ(c.StringMainwindow, "オーブの冒険");
     EXPECT_EQ(c.TitleTextColor, GetColor(255, 230, 80));
