@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "player/player.h"
+#include "shell/data/boss_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/map_codes.h"
 #include "shell/data/sound_table.h"
@@ -88,6 +89,12 @@ double ClampScroll(double v, int32_t stagePixels, int32_t screenPixels) {
 bool IsPlaying(int handle) {
     return handle != -1 && CheckSoundMem(handle) == 1;
 }
+
+bool BossTrackPlaying() {
+    for (const BossInfo& b : Bosses)
+        if (IsPlaying(b.BGM)) return true;
+    return false;
+}
 } // namespace
 
 void CPlayer::UpdateCamera() {
@@ -162,7 +169,8 @@ void UpdateCameraReturn() {
         CameraReturnStep = 0;
         CameraReturnX = 0;
         const int muteki = BgmHandles[BgmMuteki];
-        if (BgmHandles[BgmVsBoss] != -1 && !IsPlaying(muteki)) StopStageMusic();
+        // A boss's own track must stop too, even in a game without the common boss music.
+        if ((BgmHandles[BgmVsBoss] != -1 || BossTrackPlaying()) && !IsPlaying(muteki)) StopStageMusic();
         if (Player.StarActive == 1 && muteki != -1) {
             if (!IsPlaying(muteki)) PlayBgm(muteki, DX_PLAYTYPE_LOOP);
         } else {
