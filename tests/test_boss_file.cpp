@@ -118,7 +118,10 @@ TEST_F(BossFileTest, MissingFileAndBadIndexChangeNothing) {
     EXPECT_EQ(ReadBossFile(Fixture("full.txt").c_str(), -1), -1);
 }
 
+// Between them the ten sample bosses use every attack routine and every movement mode.
 TEST_F(BossFileTest, SampleGameBosses) {
+    bool attacks[12] = {};
+    bool moves[7] = {};
     for (int b = 0; b < BossCount; ++b) {
         char path[512];
         std::snprintf(path, sizeof path, "%s/Kv/boss/boss_p%d.txt", ORV_GAME_DIR, b + 1);
@@ -127,13 +130,22 @@ TEST_F(BossFileTest, SampleGameBosses) {
         EXPECT_GE(boss.InitialHP, 26);
         EXPECT_EQ(boss.Phases[0].PhaseHP, boss.InitialHP);
         for (int p = 0; p < 3; ++p) {
-            EXPECT_GE(boss.Phases[p].AttackMode, 1);
+            const BossPhase& ph = boss.Phases[p];
+            ASSERT_GE(ph.AttackMode, 0);
+            ASSERT_LT(ph.AttackMode, 12);
+            ASSERT_GE(ph.MoveMode, 0);
+            ASSERT_LT(ph.MoveMode, 7);
+            attacks[ph.AttackMode] = true;
+            moves[ph.MoveMode] = true;
             if (p > 0) {
                 EXPECT_LT(boss.Phases[p].PhaseHP, boss.Phases[p - 1].PhaseHP);
             }
         }
     }
-    EXPECT_EQ(Bosses[0].Phases[1].AttackMode, 10);
+    for (int a = 0; a < 12; ++a) EXPECT_TRUE(attacks[a]) << "attack mode " << a;
+    for (int m = 0; m < 7; ++m) EXPECT_TRUE(moves[m]) << "move mode " << m;
+    EXPECT_EQ(Bosses[0].Phases[1].AttackMode, 11);
+    EXPECT_NE(Bosses[0].Phases[1].MoveMode, Bosses[0].Phases[0].MoveMode);
     EXPECT_EQ(Bosses[9].InitialHP, 80);
 }
 

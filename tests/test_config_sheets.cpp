@@ -208,6 +208,7 @@ TEST_F(Sheets, SampleGameConfigurationReads) {
     EXPECT_EQ(c.StagemenuStringSize.X, 160);
     EXPECT_STREQ(c.MenuCaption[0], "1-1  はじまりの草原");
     EXPECT_STREQ(c.MenuCaption[4], "1-5  決戦の城");
+    EXPECT_STREQ(c.MenuCaption[5], "1-6  氷の塔");
     EXPECT_STREQ(c.MenuCaption[7], "1-8  嵐の入り江");
     EXPECT_STREQ(c.StringLogout, "ゲームをやめる");
     EXPECT_STREQ(c.StringMainwindow, "オーブの冒険");

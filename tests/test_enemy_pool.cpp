@@ -188,14 +188,16 @@ TEST_F(EnemyPool, TheEnemyTopFallsToTheLastSlotInUse) {
     EXPECT_EQ(EnemyTop, 0);
 }
 
-// Kinds not written yet (the bosses' routines) leave at once; kind 0 stays and does nothing.
+// Kind 0 stays and does nothing; a boss runs its phase's routine, which starts it with its hit
+// points.
 TEST_F(EnemyPool, TheStepRunsEachKindsHandler) {
     SetBossDefaults();
     InitEnemy(0, -1, -1, EnemyKindNone);
     InitEnemy(1, -1, -1, EnemyKindBoss1);
     EnemyStepFrame();
     EXPECT_EQ(Enemies[0].Active, 1);
-    EXPECT_EQ(Enemies[1].Active, 0);
+    EXPECT_EQ(Enemies[1].Active, 1);
+    EXPECT_EQ(Enemies[1].Hp, Bosses[0].InitialHP);
 }
 
 // A count that drifted from the pool never stops the shot step early: every shot in use runs.
@@ -231,7 +233,12 @@ TEST_F(EnemyPool, BossDispatchStaysInsideItsTables) {
         Enemies[0].Work[1] = c.phase;
         EnemyStepFrame();
         if (c.attackMode >= 0 && c.attackMode < AttackModeCount) {
-            EXPECT_EQ(Enemies[0].Active, 0); // the boss routines are still to come: it leaves
+            // Its own routine starts its fight, drawn with one of the kind's six images.
+            const int base = (c.kind - EnemyKindBoss1) * 6;
+            EXPECT_EQ(Enemies[0].Active, 1);
+            EXPECT_EQ(Enemies[0].Hp, Bosses[c.kind - EnemyKindBoss1].InitialHP);
+            EXPECT_GE(Enemies[0].SpriteCells[0].Image, base);
+            EXPECT_LT(Enemies[0].SpriteCells[0].Image, base + 6);
         } else {
             // An attack mode no routine has runs the boss that never attacks: it starts its fight.
             EXPECT_EQ(Enemies[0].Active, 1);

@@ -1,6 +1,7 @@
 // The stage draw list: entry layout, its limits, and the layer order on the back screen.
 #include "world/draw_list.h"
 
+#include "enemies/enemy_pool.h"
 #include "game_harness.h"
 #include "platform/platform.h"
 #include "player/player.h"
@@ -217,11 +218,11 @@ TEST_F(WorldDrawPixels, BossBlastShotsTakeTheOwnersPhaseColours) {
     BossInfo savedBoss = Bosses[2];
     Bosses[2].Phases[1].BlastColor1 = GetColor(255, 0, 0);
     Bosses[2].Phases[1].BlastColor2 = GetColor(0, 0, 255);
-    Enemies[5].Kind = 1003; // boss 2
-    Enemies[5].Work[1] = 1; // in its second phase
+    InitEnemy(5, -1, -1, 1003); // boss 2
+    Enemies[5].Work[1] = 1;     // in its second phase
+    InitEnemyShot(4, 1002);
+    SetShotOwner(4, 5);
     CMovableObject& shot = EnemyShots[4];
-    shot.Kind = 1002;
-    shot.HomeRow = 5;
     shot.SpriteCells[0].Image = 10; // the radius
 
     GameState.FrameCount = 3; // first half of the 32-frame period
@@ -242,4 +243,35 @@ TEST_F(WorldDrawPixels, BossBlastShotsTakeTheOwnersPhaseColours) {
     EXPECT_TRUE(DrawActorTile(100, 100, 10, DrawShot, 4, 0));
     EXPECT_EQ(PlatformGetPixel(100, 100), 0u);
     Bosses[2] = savedBoss;
+}
+
+// The beam's box in the owner's colours, none at all once it has thinned past nothing; and a
+// stranger that took the boss's slot lends the shot no colours.
+TEST_F(WorldDrawPixels, BeamBoxesNeedAHeightAndTheirOwnBoss) {
+    BossInfo savedBoss = Bosses[0];
+    Bosses[0].Phases[0].BlastColor1 = GetColor(255, 0, 0);
+    Bosses[0].Phases[0].BlastColor2 = GetColor(255, 0, 0);
+    InitEnemy(2, -1, -1, 1001);
+    InitEnemyShot(7, 1007);
+    SetShotOwner(7, 2);
+    CMovableObject& beam = EnemyShots[7];
+    beam.SubState = 1;
+    beam.SetHitRect(-100, 16, -4, 4);
+    GameState.FrameCount = 0;
+    EXPECT_TRUE(DrawActorTile(200, 100, 14, DrawShot, 7, 0));
+    EXPECT_EQ(PlatformGetPixel(150, 100), Red);
+
+    ClearDrawScreen();
+    beam.SetHitRect(-100, 16, 6, -6); // thinned past nothing
+    EXPECT_TRUE(DrawActorTile(200, 100, 14, DrawShot, 7, 0));
+    EXPECT_EQ(PlatformGetPixel(150, 100), 0u);
+    EXPECT_EQ(PlatformGetPixel(150, 96), 0u);
+
+    beam.SetHitRect(-100, 16, -4, 4);
+    FreeEnemy(2);
+    InitEnemy(2, -1, -1, 1001); // another boss in the same slot
+    ClearDrawScreen();
+    EXPECT_TRUE(DrawActorTile(200, 100, 14, DrawShot, 7, 0));
+    EXPECT_EQ(PlatformGetPixel(150, 100), 0u);
+    Bosses[0] = savedBoss;
 }

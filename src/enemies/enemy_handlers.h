@@ -1,6 +1,5 @@
 // Every enemy-kind handler, shot handler and boss attack routine by name, as the kind tables call
-// them. Each family of kinds defines its handlers in its own file; the kinds still to be written
-// are in enemies_pending.cpp.
+// them. Each family of kinds defines its handlers in its own file.
 #pragma once
 
 #include <cstdint>

@@ -31,6 +31,9 @@ std::array<int32_t, EnemyPoolSize> Loops = [] {
 // The stage's first random numbers are always these.
 constexpr uint32_t EnemyRandStart = 0x9E3779B9u;
 uint32_t RandState = EnemyRandStart;
+std::array<int32_t, EnemyRandScriptMax> RandScript{};
+int32_t RandScriptCount = 0;
+int32_t RandScriptNext = 0;
 
 bool IsEnemySlot(int32_t slot) {
     return slot >= 0 && slot < EnemyPoolSize;
@@ -290,6 +293,13 @@ void PauseEnemyLoops() {
 }
 
 int32_t EnemyRand(int32_t max) {
+    if (RandScriptCount > 0) {
+        const int32_t v = RandScript[RandScriptNext];
+        RandScriptNext = (RandScriptNext + 1) % RandScriptCount;
+        if (max <= 0) return 0;
+        const int32_t m = v % (max + 1);
+        return m < 0 ? m + max + 1 : m;
+    }
     // xorshift32: small, fast, and the same sequence on every machine.
     RandState ^= RandState << 13;
     RandState ^= RandState >> 17;
@@ -300,6 +310,15 @@ int32_t EnemyRand(int32_t max) {
 
 void SeedEnemyRand(uint32_t seed) {
     RandState = seed != 0 ? seed : EnemyRandStart;
+    RandScriptCount = 0;
+}
+
+void ScriptEnemyRand(const int32_t* values, int32_t count) {
+    if (!values || count < 0) count = 0;
+    if (count > EnemyRandScriptMax) count = EnemyRandScriptMax;
+    for (int32_t i = 0; i < count; ++i) RandScript[i] = values[i];
+    RandScriptCount = count;
+    RandScriptNext = 0;
 }
 
 void PlayEnemyEffectHeld(int32_t slot, SeId id) {

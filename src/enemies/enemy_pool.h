@@ -81,6 +81,10 @@ void PauseEnemyLoops();
 // random numbers.
 int32_t EnemyRand(int32_t max);
 void SeedEnemyRand(uint32_t seed);
+// Tests: from now on EnemyRand answers these numbers in turn, over and over (each brought into
+// 0..max); a count of 0 (or a seed) returns to the generator. At most EnemyRandScriptMax numbers.
+constexpr int32_t EnemyRandScriptMax = 16;
+void ScriptEnemyRand(const int32_t* values, int32_t count);
 
 // A looping effect's kin played once at a time: started again whenever it has ended, and stopped
 // with the enemy (its slot freed, its defeat, stage start, pause) like a looping one.

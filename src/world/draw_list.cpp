@@ -1,6 +1,7 @@
 // The stage draw list and the drawing of one sprite cell by its draw category.
 #include "world/draw_list.h"
 
+#include "enemies/boss_shots.h"
 #include "player/player.h"
 #include "shell/data/boss_file.h"
 #include "shell/data/defaults.h"
@@ -91,18 +92,6 @@ void DrawFacing(int sx, int sy, int handle, const CMovableObject& a, int half) {
         DrawTurnGraph(sx, sy, handle, Trans);
 }
 
-// The blast colours of the boss that fired a shot (its slot in HomeRow, its phase in Work[1]).
-bool OwnerBlastColors(const CMovableObject& shot, unsigned int* c1, unsigned int* c2) {
-    const CEnemy* boss = EnemyAt(shot.HomeRow);
-    if (!boss) return false;
-    int32_t b = BossIndexOf(boss->Kind);
-    int32_t phase = boss->Work[1];
-    if (b < 0 || phase < 0 || phase >= BossPhaseRecords) return false;
-    *c1 = Bosses[b].Phases[phase].BlastColor1;
-    *c2 = Bosses[b].Phases[phase].BlastColor2;
-    return true;
-}
-
 void DrawShotCell(int sx, int sy, int handle, int32_t index) {
     const CMovableObject* s = ShotAt(index);
     if (!s) return;
@@ -114,7 +103,7 @@ void DrawShotCell(int sx, int sy, int handle, int32_t index) {
     case ShotKindBossChargeBall:
     case ShotKindBossBounce: {
         int period = s->Kind == ShotKindBossChargeBall ? 32 : 16;
-        if (OwnerBlastColors(*s, &c1, &c2))
+        if (BossShotColors(index, &c1, &c2))
             DrawCircle(sx, sy, s->SpriteCells[0].Image, frame % period < period / 2 ? c1 : c2, 1);
         break;
     }
@@ -130,12 +119,13 @@ void DrawShotCell(int sx, int sy, int handle, int32_t index) {
         break;
     }
     case ShotKindBossBeam:
-        if (OwnerBlastColors(*s, &c1, &c2)) {
+        if (BossShotColors(index, &c1, &c2)) {
             unsigned int c = frame % 32 < 16 ? c1 : c2;
+            const int32_t* o = s->HitOffset;
             if (s->State == 1) DrawCircle(sx, sy, s->SpriteCells[0].Image, c, 1);
-            if (s->SubState == 1)
-                DrawBox(sx + s->HitOffset[HitLeft], sy + s->HitOffset[HitTop], sx + s->HitOffset[HitRight],
-                        sy + s->HitOffset[HitBottom], c, 1);
+            // A beam thinned to nothing paints nothing.
+            if (s->SubState == 1 && o[HitLeft] < o[HitRight] && o[HitTop] < o[HitBottom])
+                DrawBox(sx + o[HitLeft], sy + o[HitTop], sx + o[HitRight], sy + o[HitBottom], c, 1);
         }
         break;
     default: DrawRotaGraph(sx, sy, 1.0, s->Rotation, handle, Trans, s->Dir == 1); break;
