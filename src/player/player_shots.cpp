@@ -61,7 +61,7 @@ void DefeatIfBeaten(int enemy, int32_t deathMode) {
     e.Alive = 0;
     e.FallTime = 0;
     e.DeathMode = IsReviverKind(enemy) ? e.Age : deathMode;
-    GameState.Score += 100;
+    AddScore(100);
 }
 
 int HitEnemy(int enemy, const RECT& area, int slot, const EnemyHitRule& rule) {
