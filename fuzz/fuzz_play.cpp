@@ -21,6 +21,7 @@
 #include "shell/data/stage_file.h"
 #include "shell/main_loop.h"
 #include "shell/runner_support.h"
+#include "shell/scenes.h"
 
 namespace {
 
@@ -28,6 +29,17 @@ constexpr const char CharSeparator[] = "\n%%CHAR%%\n";
 constexpr const char ConfigSeparator[] = "\n%%CONFIG%%\n";
 constexpr int PlayFrames = 330;
 constexpr int SelectFrames = 40;
+// Drawing costs most of a frame; every third frame is a whole main-loop frame with its draw, the
+// others update only, so that a run covers the same play in a third of the time.
+constexpr int DrawEvery = 3;
+
+// 1 when the main loop would end.
+int Frame(int frame) {
+    if (frame % DrawEvery == 0) return RunFrame();
+    if (ReadRawKeys() != 0) return 1;
+    UpdateScene();
+    return GameState.QuitRequested != 0 ? 1 : 0;
+}
 
 GameConfigRecord SampleConfig;
 
@@ -113,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (EnterStageDirectly(1, 0) != 0) FuzzFail("the stage could not be entered");
     for (int frame = 0; frame < PlayFrames; ++frame) {
         HoldScriptKeys(frame);
-        if (RunFrame() != 0) break;
+        if (Frame(frame) != 0) break;
         FUZZ_CHECK(std::isfinite(Player.X) && std::isfinite(Player.Y), "the player's position is a number");
     }
 
@@ -121,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int frame = 0; frame < SelectFrames; ++frame) {
         PlatformClearInjectedKeys();
         PlatformSetInjectedKey(frame < 20 ? KeyArrowDown : KeyArrowUp, 1);
-        if (RunFrame() != 0) break;
+        if (Frame(frame) != 0) break;
     }
     PlatformClearInjectedKeys();
 

@@ -170,6 +170,18 @@ TEST_F(Collectibles, AGoalStarScoresTheSecondsLeftAndClearsTheStageSixtyFramesLa
     EXPECT_EQ(GoalStarTime, 0);
 }
 
+// A long run near the top of the int range: the goal's points and the seconds left stop the score
+// at its bound instead of wrapping it negative.
+TEST_F(Collectibles, AGoalStarsPointsStopTheScoreAtItsBound) {
+    GameConfig.StageNum = 10;
+    Stages[WorldTestStage].TimeMax = StageTimeLimit;
+    GameState.ExtraTime = 30;
+    GameState.Score = INT32_MAX - 1000;
+    SetCell(9, 3, CellItem);
+    GoalStar(9, 3);
+    EXPECT_EQ(GameState.Score, INT32_MAX);
+}
+
 TEST_F(Collectibles, TheLastStagesGoalLeadsToTheEndingAndNoTimeLimitGivesFiveHundred) {
     GameConfig.StageNum = WorldTestStage;
     Stages[WorldTestStage].TimeMax = 0;
