@@ -109,6 +109,17 @@ TEST_F(Collectibles, ACoinInWaterLeavesWaterAndAFarCoinStays) {
     EXPECT_EQ(ImageQueuedAt(9, 8), 600 % 40 / 10);
 }
 
+// "[INITIAL LIFE]" has no upper bound: a game that starts at the int bound keeps it.
+TEST_F(Collectibles, TheHundredthCoinAtTheLivesBoundKeepsTheLives) {
+    GameState.Coins = 99;
+    GameState.Lives = INT32_MAX;
+    SetCell(9, 3, CellItem);
+    CoinCell(9, 3);
+    UpdateStageTimers(WorldTestStage);
+    EXPECT_EQ(GameState.Lives, INT32_MAX);
+    EXPECT_EQ(GameState.Coins, 0);
+}
+
 TEST_F(Collectibles, AHeartAtFullHpStillScoresAndDisappears) {
     Player.Hp = 10;
     SetCell(9, 3, CellItem);

@@ -163,7 +163,8 @@ void TakeHeartMushroom(CMovableObject&) {
 }
 
 void TakeOneUp(CMovableObject&) {
-    GameState.Lives += 1;
+    // "[INITIAL LIFE]" has no upper bound: lives already at the int bound stay there.
+    if (GameState.Lives < INT32_MAX) ++GameState.Lives;
     AddScore(100);
     RestartSe(Se1up);
 }
