@@ -239,6 +239,43 @@ TEST_F(CharFileTest, DecimalKeysAndTheirRules) {
     EXPECT_DOUBLE_EQ(ch.UnderwaterAccelerationX, 12.5);
 }
 
+// atof reads "nan", "inf" and 1e300 as readily as a number; none of them may reach the movement
+// (a NaN gravity froze the player in mid-air).
+TEST_F(CharFileTest, DecimalsThatAreNoUsableNumberStayInsideTheirBand) {
+    struct DecimalCase {
+        const char* Line;
+        double CharacterInfo::*Field;
+        double Expected;
+    };
+    const DecimalCase cases[] = {
+        {.Line = "Gravity=nan", .Field = &CharacterInfo::Gravity, .Expected = 1.0},
+        {.Line = "Gravity=-nan", .Field = &CharacterInfo::Gravity, .Expected = 1.0},
+        {.Line = "Gravity=inf", .Field = &CharacterInfo::Gravity, .Expected = 10.0},
+        {.Line = "Gravity=1e300", .Field = &CharacterInfo::Gravity, .Expected = 10.0},
+        {.Line = "Gravity=10", .Field = &CharacterInfo::Gravity, .Expected = 10.0},
+        {.Line = "Gravity=-inf", .Field = &CharacterInfo::Gravity, .Expected = 1.0},
+        {.Line = "RunningSpeedMax=nan", .Field = &CharacterInfo::RunningSpeedMax, .Expected = 0.5},
+        {.Line = "RunningSpeedMax=1e300", .Field = &CharacterInfo::RunningSpeedMax, .Expected = 10.0},
+        {.Line = "WalkingSpeedMax=nan", .Field = &CharacterInfo::WalkingSpeedMax, .Expected = 0.5},
+        {.Line = "Friction=nan", .Field = &CharacterInfo::Friction, .Expected = 0.1},
+        {.Line = "Friction=1e300", .Field = &CharacterInfo::Friction, .Expected = 100.0},
+        {.Line = "Friction=100", .Field = &CharacterInfo::Friction, .Expected = 100.0},
+        {.Line = "AerialAccelerationX=nan", .Field = &CharacterInfo::AerialAccelerationX, .Expected = 0.0},
+        {.Line = "AerialAccelerationX=inf", .Field = &CharacterInfo::AerialAccelerationX, .Expected = 1000.0},
+        {.Line = "UnderwaterAccelerationX=1e300",
+         .Field = &CharacterInfo::UnderwaterAccelerationX,
+         .Expected = 1000.0},
+        {.Line = "UnderwaterAccelerationX=-nan",
+         .Field = &CharacterInfo::UnderwaterAccelerationX,
+         .Expected = 0.0},
+    };
+    for (const DecimalCase& c : cases) {
+        SetCharacterDefaults();
+        Apply(c.Line);
+        EXPECT_DOUBLE_EQ(Characters[0].*c.Field, c.Expected) << c.Line;
+    }
+}
+
 TEST_F(CharFileTest, WalkTimeIsCheckedAgainstTheRunTimeAsItStands) {
     CharacterInfo& ch = Characters[0]; // RunMaxTime 60
     Apply("WalkMaxTime=80");

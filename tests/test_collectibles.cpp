@@ -109,6 +109,17 @@ TEST_F(Collectibles, ACoinInWaterLeavesWaterAndAFarCoinStays) {
     EXPECT_EQ(ImageQueuedAt(9, 8), 600 % 40 / 10);
 }
 
+// "[INITIAL LIFE]" has no upper bound: a game that starts at the int bound keeps it.
+TEST_F(Collectibles, TheHundredthCoinAtTheLivesBoundKeepsTheLives) {
+    GameState.Coins = 99;
+    GameState.Lives = INT32_MAX;
+    SetCell(9, 3, CellItem);
+    CoinCell(9, 3);
+    UpdateStageTimers(WorldTestStage);
+    EXPECT_EQ(GameState.Lives, INT32_MAX);
+    EXPECT_EQ(GameState.Coins, 0);
+}
+
 TEST_F(Collectibles, AHeartAtFullHpStillScoresAndDisappears) {
     Player.Hp = 10;
     SetCell(9, 3, CellItem);
@@ -168,6 +179,18 @@ TEST_F(Collectibles, AGoalStarScoresTheSecondsLeftAndClearsTheStageSixtyFramesLa
     GoalStar(9, 3);
     EXPECT_EQ(GameState.Scene, SceneStageClear);
     EXPECT_EQ(GoalStarTime, 0);
+}
+
+// A long run near the top of the int range: the goal's points and the seconds left stop the score
+// at its bound instead of wrapping it negative.
+TEST_F(Collectibles, AGoalStarsPointsStopTheScoreAtItsBound) {
+    GameConfig.StageNum = 10;
+    Stages[WorldTestStage].TimeMax = StageTimeLimit;
+    GameState.ExtraTime = 30;
+    GameState.Score = INT32_MAX - 1000;
+    SetCell(9, 3, CellItem);
+    GoalStar(9, 3);
+    EXPECT_EQ(GameState.Score, INT32_MAX);
 }
 
 TEST_F(Collectibles, TheLastStagesGoalLeadsToTheEndingAndNoTimeLimitGivesFiveHundred) {

@@ -161,6 +161,34 @@ TEST_F(OptionFile, FailureMidWriteKeepsTheOldFile) {
     EXPECT_FALSE(Exists(Path + ".tmp"));
 }
 
+// A save killed between writing its temporary file and the rename leaves that file behind; the
+// next save makes it afresh, and never writes through a link left under its name.
+TEST_F(OptionFile, AStrayTemporaryFileIsReplacedByTheNextSave) {
+    WriteFileBytes(Path, "[VOLUME BGM] = 10\n[DISPLAY FPS] = 1\n");
+    Options.VolumeBgm = 30;
+    Options.DisplayFps = 1;
+    const std::string elsewhere = Temp.File("elsewhere.txt");
+    WriteFileBytes(elsewhere, "someone else's file");
+    struct Stray {
+        const char* What;
+        std::function<void()> Leave;
+    };
+    const Stray strays[] = {
+        {.What = "a part-written file",
+         .Leave =
+             [&] { WriteFileBytes(Path + ".tmp", "[VOLUME BGM] = 9999 a much longer half-written line\n"); }},
+        {.What = "a link",
+         .Leave = [&] { ASSERT_EQ(symlink(elsewhere.c_str(), (Path + ".tmp").c_str()), 0); }},
+    };
+    for (const Stray& stray : strays) {
+        stray.Leave();
+        ASSERT_EQ(SaveOptionFile(Path.c_str()), 0) << stray.What;
+        EXPECT_EQ(ReadFileBytes(Path), "[VOLUME BGM] = 30\n[DISPLAY FPS] = 1\n") << stray.What;
+        EXPECT_FALSE(Exists(Path + ".tmp")) << stray.What;
+        EXPECT_EQ(ReadFileBytes(elsewhere), "someone else's file") << stray.What;
+    }
+}
+
 TEST_F(OptionFile, LongFilesAreKeptWhole) {
     std::string text;
     for (int i = 0; i < 400; ++i) text += "// line " + std::to_string(i) + "\r\n";

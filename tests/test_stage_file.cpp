@@ -222,6 +222,25 @@ TEST_F(StageFileTest, HeaderClamps) {
         {.Line = "[POINT HP] = -5,-6",
          .Field = [](const StageInfo& s) { return s.PointHp[1]; },
          .Expected = -6},
+        // Values at the int bounds would overflow the timer, the time bonus and the shadow offset.
+        {.Line = "[TIME MAX] = -2147483648",
+         .Field = [](const StageInfo& s) { return s.TimeMax; },
+         .Expected = -99999},
+        {.Line = "[TIME MAX] = 2147483647",
+         .Field = [](const StageInfo& s) { return s.TimeMax; },
+         .Expected = 99999},
+        {.Line = "[TIME MAX] = 99999",
+         .Field = [](const StageInfo& s) { return s.TimeMax; },
+         .Expected = 99999},
+        {.Line = "[POINT HP] = 2147483647,2147483647",
+         .Field = [](const StageInfo& s) { return s.PointHp[0]; },
+         .Expected = 4096},
+        {.Line = "[POINT HP] = 2147483647,-2147483648",
+         .Field = [](const StageInfo& s) { return s.PointHp[1]; },
+         .Expected = -4096},
+        {.Line = "[POINT HP] = 4096,-4096",
+         .Field = [](const StageInfo& s) { return s.PointHp[1]; },
+         .Expected = -4096},
     };
     for (const HeaderCase& c : cases) {
         SetStageDefaults();

@@ -357,11 +357,11 @@ int32_t BossHitAndDeath(int32_t slot) {
     } else if (d > StunBounceEnd) {
         if (e.Hp > 0) {
             e.Alive = 1;
-            GameState.Score += RecoverScore;
+            AddScore(RecoverScore);
         } else {
             FreeEnemy(slot);
             SignalDefeatUnlessOthers(slot);
-            GameState.Score += BeatenScore;
+            AddScore(BeatenScore);
             SpendBossCell(e);
         }
     }

@@ -48,7 +48,7 @@ void KickedBodyHits(CEnemy& other, SeId sound, int32_t loss) {
     }
     other.Alive = 0;
     other.FallTime = 0;
-    GameState.Score += 100;
+    AddScore(100);
     other.DeathMode = KindRevives(other.Kind) ? other.Age : DeathKnockedOff;
 }
 
@@ -138,7 +138,7 @@ void UpdateDeadEnemy(int32_t slot) {
         if (e.Age == e.DeathMode) RestartSe(SeStamp);
         if (e.Age - e.DeathMode > StompFrames) {
             FreeEnemy(slot);
-            GameState.Score += 100;
+            AddScore(100);
             SpendSpawnCell(e);
         }
     }

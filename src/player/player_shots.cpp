@@ -92,7 +92,7 @@ void DefeatIfBeaten(int enemy, int32_t deathMode) {
         e.DeathMode = -1;
     else
         e.DeathMode = IsReviverKind(enemy) ? e.Age : deathMode;
-    GameState.Score += 100;
+    AddScore(100);
 }
 
 int HitEnemy(int enemy, const RECT& area, int slot, const EnemyHitRule& rule) {

@@ -304,7 +304,7 @@ void CPlayer::UpdateStarPower() {
             e.FallTime = 0;
             e.Dir = Facing == 0 ? 1 : 0;
             RestartSe(SeTaiatari);
-            GameState.Score += 100;
+            AddScore(100);
         }
         e.Alive = 0;
         e.DeathMode = -1;

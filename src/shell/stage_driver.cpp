@@ -180,7 +180,8 @@ void UpdateStage(int stage) {
 void UpdateStageTimers(int stage) {
     const StageInfo& info = (stage >= 0 && stage <= StageCount) ? Stages[stage] : Stages[0];
     if (GameState.Coins >= 100) {
-        GameState.Lives++;
+        // "[INITIAL LIFE]" has no upper bound: lives already at the int bound stay there.
+        if (GameState.Lives < INT32_MAX) ++GameState.Lives;
         RestartSe(Se1up);
         GameState.Coins -= 100;
     }

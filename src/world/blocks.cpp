@@ -147,7 +147,7 @@ void BumpFromBelow(int32_t x, int32_t yTop) {
         if (e.Alive == 1) {
             e.FallTime = 0;
             RestartSe(SeBlockattack);
-            GameState.Score += 100;
+            AddScore(100);
         }
         e.Alive = 0;
         e.DeathMode = reviver ? e.Age : -1;

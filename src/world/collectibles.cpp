@@ -52,7 +52,7 @@ void SimplePickUp(int32_t row, int32_t col, int32_t image, int32_t category, int
     if (!IsLive(GetCell(row, col))) return;
     if (TouchesCentre(row, col, 10)) {
         effect();
-        GameState.Score += score;
+        AddScore(score);
         RestartSe(se);
         MarkTaken(row, col);
     }
@@ -74,10 +74,10 @@ void GoalStep(int32_t row, int32_t col, int32_t& pending, bool takeable, int32_t
     if (IsLive(GetCell(row, col))) {
         if (takeable && TouchesCentre(row, col, 15)) {
             pending = GameState.FrameCount;
-            GameState.Score += 500;
+            AddScore(500);
             const StageInfo& stage = CurrentStageInfo();
             if (stage.TimeMax != 0)
-                GameState.Score += stage.TimeMax + GameState.ExtraTime - GameState.FrameCount / 60;
+                AddScore(int64_t(stage.TimeMax) + GameState.ExtraTime - GameState.FrameCount / 60);
             MarkTaken(row, col);
             StopStageMusic();
             RestartSe(SeStar);
@@ -199,7 +199,7 @@ void CharChangeCell(int32_t row, int32_t col, int32_t character) {
     if (!IsLive(GetCell(row, col))) return;
     if (TouchesCentre(row, col, 10)) {
         ChangeCharacter(character);
-        GameState.Score += 100;
+        AddScore(100);
         RestartSe(SeGetitem);
         MarkTaken(row, col);
         const int32_t slot = FindFreeMapObjectSlot();
@@ -215,7 +215,7 @@ void CheckpointFlag(int32_t row, int32_t col) {
         GameState.CheckpointReached = 1;
         GameState.RestartX = col * CellSize;
         GameState.RestartY = row * CellSize + 32;
-        GameState.Score += 100;
+        AddScore(100);
         MarkTaken(row, col);
         RestartSe(SeFlag);
         return;
@@ -230,7 +230,7 @@ void PSwitch(int32_t row, int32_t col) {
     if (live && Player.VY > 2.0 && PlayerContactCircle(col * CellSize + 16, row * CellSize + 8, 2) == 1) {
         RestartSe(SeSwitch);
         GameState.BlockCoinTimer = 1200;
-        GameState.Score += 100;
+        AddScore(100);
         Player.SetBottom(row * CellSize + 5);
         Player.JumpTime = 0;
         Player.JumpHeight = 10;

@@ -57,7 +57,7 @@ void FlyCoin(CMovableObject& o) {
 void GiveBlockCoin(int32_t score) {
     RestartSe(SeCoin);
     GameState.Coins += 1;
-    GameState.Score += score;
+    AddScore(score);
 }
 
 void SingleCoin(CMovableObject& o) {
@@ -85,7 +85,7 @@ template <typename Effect> void RisingItem(int32_t slot, const Pickup& p, Effect
     if (TouchesItem(o)) {
         effect();
         Lose(o);
-        GameState.Score += p.Score;
+        AddScore(p.Score);
         RestartSe(p.Sound);
         return;
     }
@@ -158,13 +158,14 @@ template <typename Effect> void WalkingItem(int32_t slot, const Walker& w, Effec
 
 void TakeHeartMushroom(CMovableObject&) {
     if (Player.Hp < MaxHp) Player.Hp += 1;
-    GameState.Score += 100;
+    AddScore(100);
     RestartSe(SeGetitem);
 }
 
 void TakeOneUp(CMovableObject&) {
-    GameState.Lives += 1;
-    GameState.Score += 100;
+    // "[INITIAL LIFE]" has no upper bound: lives already at the int bound stay there.
+    if (GameState.Lives < INT32_MAX) ++GameState.Lives;
+    AddScore(100);
     RestartSe(Se1up);
 }
 
@@ -175,7 +176,7 @@ constexpr Walker OneUpWalker{1.0, 9, false, 0};
 
 void HurtPlayerByMushroom(double mushroomX) {
     if (Player.Hp <= 0 || Player.Invincible) return;
-    GameState.Score -= 100;
+    AddScore(-100);
     Player.Hp -= 1;
     if (Player.Hp < 1) {
         Player.JumpTime = 0;
@@ -305,7 +306,7 @@ void StarItem(int32_t slot) {
     WalkingItem(slot, {2.0, 8, false, 0}, [](CMovableObject&) {
         Player.StarActive = 1;
         Player.StarTime = GameState.FrameCount;
-        GameState.Score += 100;
+        AddScore(100);
         RestartSe(SeGetitem);
         const int muteki = BgmHandles[BgmMuteki];
         if (muteki != -1) {
@@ -322,7 +323,7 @@ void HeartMushroom(int32_t slot) {
 void BigHeartItem(int32_t slot) {
     WalkingItem(slot, {1.5, 7, false, 96}, [](CMovableObject&) {
         Player.Hp = Player.Hp + 3 < MaxHp ? Player.Hp + 3 : MaxHp;
-        GameState.Score += 300;
+        AddScore(300);
         RestartSe(SeGetitem);
     });
 }
@@ -351,7 +352,7 @@ void PoisonMushroom(int32_t slot) {
 void DeadlyMushroom(int32_t slot) {
     WalkingItem(slot, {2.0, 18, true, 0}, [](CMovableObject&) {
         Player.Hp = 0;
-        GameState.Score -= 500;
+        AddScore(-500);
         Player.JumpTime = 0;
         StartSeOnce(SeDokukinoko);
         RestartSe(SeKilled);

@@ -160,7 +160,7 @@ void BoltClearsShots(const CPlayer::CFireball& s) {
         if (e.Kind == ShotKindCharged && e.State == 0) continue;
         if (!RectsOverlap(e.HitRect(), bolt)) continue;
         FreeEnemyShot(i);
-        GameState.Score += 100;
+        AddScore(100);
         RestartSe(SeRaidenhahit);
     }
 }

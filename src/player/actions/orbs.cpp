@@ -108,7 +108,7 @@ void UpdateOrbs(CPlayer& p) {
             FreeEnemyShot(j);
             s.Active = 0;
             RestartSe(SeBeshot);
-            GameState.Score += 100;
+            AddScore(100);
         }
     }
 }

@@ -143,18 +143,24 @@ bool MatchSlotKey(const char* line, const char* stem, int suffix) {
     return MatchKey(line, key);
 }
 
+// Decimals from a file stay finite and within a band the movement can use: atof takes "nan", "inf"
+// and 1e300 as readily as a number. Not a number counts as below the band.
+constexpr double FrictionMax = 100;
+constexpr double GravityMax = 10;
+constexpr double AccelerationMax = 1000;
+
 bool ReadSpeed(const char* line, double* field) {
     double value;
     if (!ReadDoubleValue(line, &value)) return false;
-    if (value < 0) value = 0.5;
+    if (!(value >= 0)) value = 0.5;
     if (value > 10) value = 10;
     *field = value;
     return true;
 }
 
-void ReadDoubleAtLeast(const char* line, double* field, double low, double replacement) {
+void ReadDoubleBand(const char* line, double* field, double low, double replacement, double high) {
     double value;
-    if (ReadDoubleValue(line, &value)) *field = value < low ? replacement : value;
+    if (ReadDoubleValue(line, &value)) *field = !(value >= low) ? replacement : value > high ? high : value;
 }
 
 } // namespace
@@ -254,10 +260,15 @@ int ParseCharLine(char* line, CharacterInfo& ch) {
     if (MatchKey(line, "WalkingSpeedMax") && ReadSpeed(line, &ch.WalkingSpeedMax) &&
         ch.WalkingSpeedMax > ch.RunningSpeedMax)
         ch.WalkingSpeedMax = ch.RunningSpeedMax;
-    if (MatchKey(line, "Friction")) ReadDoubleAtLeast(line, &ch.Friction, 0.1, 0.1);
-    if (MatchKey(line, "Gravity") && ReadDoubleValue(line, &ch.Gravity) && ch.Gravity <= 0) ch.Gravity = 1;
-    if (MatchKey(line, "AerialAccelerationX")) ReadDoubleAtLeast(line, &ch.AerialAccelerationX, 0, 0);
-    if (MatchKey(line, "UnderwaterAccelerationX")) ReadDoubleAtLeast(line, &ch.UnderwaterAccelerationX, 0, 0);
+    if (MatchKey(line, "Friction")) ReadDoubleBand(line, &ch.Friction, 0.1, 0.1, FrictionMax);
+    if (MatchKey(line, "Gravity") && ReadDoubleValue(line, &ch.Gravity)) {
+        if (!(ch.Gravity > 0)) ch.Gravity = 1;
+        if (ch.Gravity > GravityMax) ch.Gravity = GravityMax;
+    }
+    if (MatchKey(line, "AerialAccelerationX"))
+        ReadDoubleBand(line, &ch.AerialAccelerationX, 0, 0, AccelerationMax);
+    if (MatchKey(line, "UnderwaterAccelerationX"))
+        ReadDoubleBand(line, &ch.UnderwaterAccelerationX, 0, 0, AccelerationMax);
     return 0;
 }
 

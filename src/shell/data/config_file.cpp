@@ -43,11 +43,12 @@ template <size_t N> void ReadPathField(const char* line, char (&field)[N]) {
         if (c == '\\') c = '/';
 }
 
+// Points and sizes on the screen: the menus step rows by them, so they stay within a few screens.
 void ReadPair(const char* line, IntPair* pair) {
     int v[2];
     if (ReadListValues(line, v, 2) < 2) return;
-    pair->X = v[0];
-    pair->Y = v[1];
+    pair->X = ClampScreenPoint(v[0]);
+    pair->Y = ClampScreenPoint(v[1]);
 }
 
 // Integer keys with their rule at read: a value outside lo..hi becomes fallback.

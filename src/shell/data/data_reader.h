@@ -54,6 +54,13 @@ bool MatchKey(const char* line, const char* key);
 // The same over the first n bytes of key (the generated keys compared over a fixed length).
 bool MatchKeyN(const char* line, const char* key, size_t n);
 
+// Screen positions read from files (texts, menus, the status display) stay within a few screens
+// either way: the drawing adds offsets to them, and a value near the int bounds would overflow.
+constexpr int ScreenPointLimit = 4096;
+constexpr int ClampScreenPoint(int v) {
+    return v < -ScreenPointLimit ? -ScreenPointLimit : v > ScreenPointLimit ? ScreenPointLimit : v;
+}
+
 // atoi: leading white space, optional sign, decimal digits to the first other byte; no digits give
 // 0. Values beyond an int saturate at INT_MAX / INT_MIN.
 int ParseCInt(const char* text);

@@ -48,6 +48,13 @@ struct GameStateRecord {
 
 extern GameStateRecord GameState;
 
+// Points onto the score. The score stops at the int bounds instead of wrapping: a bonus made of
+// values from a stage file must not turn a long run's score negative.
+inline void AddScore(int64_t points) {
+    const int64_t sum = int64_t(GameState.Score) + points;
+    GameState.Score = sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : int32_t(sum);
+}
+
 // World position of the screen's top-left corner, and the game screen's size.
 extern double ScrollX;
 extern double ScrollY;

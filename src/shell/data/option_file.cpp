@@ -5,6 +5,9 @@
 #include "shell/data/data_reader.h"
 #include "shell/data/game_state.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -80,6 +83,28 @@ bool ReadRaw(const char* path, std::string& raw) {
     bool ok = std::ferror(f) == 0;
     std::fclose(f);
     return ok;
+}
+
+// The temporary file made afresh: whatever a killed save left under its name (a part-written file,
+// even a link to somewhere else) is removed first, never written through.
+FILE* CreateFresh(const std::string& path) {
+    std::remove(path.c_str());
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) return nullptr;
+    FILE* f = fdopen(fd, "wb");
+    if (f == nullptr) close(fd);
+    return f;
+}
+
+// The rename reaches the disk only with the folder's entry; a folder that cannot be synced (some
+// file systems refuse) leaves the rename as the system keeps it.
+void SyncFolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
 }
 
 } // namespace
@@ -159,9 +184,10 @@ int SaveOptionFile(const char* path) {
         (firstLf != std::string::npos && firstLf > 0 && raw[firstLf - 1] == '\r') ? "\r\n" : "\n";
 
     // The new content goes to a file beside the old one and replaces it only once it is complete,
-    // so a failed write never costs the player the file.
+    // so a failed write never costs the player the file. It is on the disk before the rename, so a
+    // power loss leaves the old file or the new one, never an empty one.
     std::string temp = target + ".tmp";
-    FILE* out = std::fopen(temp.c_str(), "wb");
+    FILE* out = CreateFresh(temp);
     if (out == nullptr) return -1;
     bool ok = true;
     int written = 0;
@@ -182,10 +208,12 @@ int SaveOptionFile(const char* path) {
         ++written;
     }
     if (std::fflush(out) != 0) ok = false;
+    if (ok && fsync(fileno(out)) != 0) ok = false;
     if (std::fclose(out) != 0) ok = false;
     if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
         std::remove(temp.c_str());
         return -1;
     }
+    SyncFolderOf(target);
     return 0;
 }

@@ -12,6 +12,9 @@ constexpr int DokanCount = 4;
 constexpr int HitokotoCount = 6;
 constexpr int HitokotoLines = 4;
 constexpr int IntroCommentLines = 4;
+// A time limit read from a file stays within this many seconds either way, so that the timer and
+// the time bonus never leave the int range.
+constexpr int StageTimeLimit = 99999;
 
 // Where stage pipe n leads: a stage and a cell in it.
 struct DokanDestination {

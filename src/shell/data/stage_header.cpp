@@ -28,7 +28,6 @@ constexpr int Any = 0x7fffffff;
 const IntKey IntKeys[] = {
     {"[USE BACKGROUND IMAGE]", &StageInfo::UseBackgroundImage, -Any - 1, Any, 0},
     {"[BRIGHT]", &StageInfo::Bright, 0, 100, 100},
-    {"[TIME MAX]", &StageInfo::TimeMax, -Any - 1, Any, 0},
     {"[SCROLL MODE]", &StageInfo::ScrollMode, -Any - 1, Any, 0},
     {"[NEXT STAGE]", &StageInfo::NextStage, 0, StageCount, 0},
     {"[DRAW WATER]", &StageInfo::DrawWater, 0, 2, 1},
@@ -110,6 +109,10 @@ int ParseStageLine(char* line, int stage) {
         if (MatchKey(line, key.Key) && ReadIntValue(line, &value))
             s.*key.Field = Clamped(value, key.Low, key.High, key.Replacement);
     }
+    if (MatchKey(line, "[TIME MAX]") && ReadIntValue(line, &value))
+        s.TimeMax = value < -StageTimeLimit  ? -StageTimeLimit
+                    : value > StageTimeLimit ? StageTimeLimit
+                                             : value;
     if (MatchKey(line, "[FILENAME BACKGROUND]")) ReadPictureValue(line, &s.FilenameBackground);
     if (MatchKey(line, "[BACKGROUND COLOR]")) ReadColorValue(line, &s.BackgroundColor);
     if (MatchKey(line, "[FILENAME STAGECLEAR]")) ReadPictureValue(line, &s.FilenameStageclear);
@@ -163,8 +166,8 @@ int ParseStageLine(char* line, int stage) {
     if (MatchKey(line, "[POINT HP]")) {
         int v[2];
         if (ReadListValues(line, v, 2) == 2) {
-            s.PointHp[0] = v[0];
-            s.PointHp[1] = v[1];
+            s.PointHp[0] = ClampScreenPoint(v[0]);
+            s.PointHp[1] = ClampScreenPoint(v[1]);
         }
     }
     if (MatchKey(line, "[STRING STAGETITLE]")) {
