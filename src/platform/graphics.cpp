@@ -40,8 +40,11 @@ struct Variant {
 struct TextureResource {
     SDL_Texture* Texture = nullptr;
     int Width = 0, Height = 0;
-    bool Opaque = false;       // every pixel fully opaque
     bool PartialAlpha = false; // some pixel neither see-through nor opaque
+    // One bit per pixel, row by row: the pixel is fully opaque. Tells which cells of a sheet can
+    // be copied without blending.
+    std::vector<uint64_t> OpaqueBits;
+    int WordsPerRow = 0;
     std::array<Variant, VariantSlots> Variants{};
     Uint32 WantedColour = White; // the variant asked for that has no copy yet
     bool WantedMirrored = false;
@@ -61,7 +64,19 @@ struct TextureResource {
 struct ImageEntry {
     std::shared_ptr<TextureResource> Resource;
     SDL_Rect Source{};
+    bool Opaque = false; // every pixel of the source rectangle fully opaque
 };
+
+bool RectOpaque(const TextureResource& res, const SDL_Rect& r) {
+    if (res.OpaqueBits.empty()) return false;
+    for (int y = r.y; y < r.y + r.h; y++) {
+        const uint64_t* row =
+            res.OpaqueBits.data() + static_cast<size_t>(y) * static_cast<size_t>(res.WordsPerRow);
+        for (int x = r.x; x < r.x + r.w; x++)
+            if (!((row[x / 64] >> (x % 64)) & 1u)) return false;
+    }
+    return true;
+}
 
 std::vector<ImageEntry> Images;
 std::map<std::string, std::weak_ptr<TextureResource>> LoadedFiles;
@@ -74,7 +89,8 @@ ImageEntry* FindImage(int handle) {
 }
 
 int AddImage(std::shared_ptr<TextureResource> res, SDL_Rect src) {
-    Images.push_back(ImageEntry{std::move(res), src});
+    const bool opaque = RectOpaque(*res, src);
+    Images.push_back(ImageEntry{std::move(res), src, opaque});
     return GraphHandleBase + static_cast<int>(Images.size()) - 1;
 }
 
@@ -96,23 +112,21 @@ void KeyTransparentColour(SDL_Surface* s) {
 }
 
 void ClassifyAlpha(SDL_Surface* s, TextureResource& res) {
-    bool opaque = true, partial = false;
+    res.WordsPerRow = (s->w + 63) / 64;
+    res.OpaqueBits.assign(static_cast<size_t>(res.WordsPerRow) * static_cast<size_t>(s->h), 0);
     SDL_LockSurface(s);
-    for (int y = 0; y < s->h && !partial; y++) {
+    for (int y = 0; y < s->h; y++) {
         const Uint32* row =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        uint64_t* bits =
+            res.OpaqueBits.data() + static_cast<size_t>(y) * static_cast<size_t>(res.WordsPerRow);
         for (int x = 0; x < s->w; x++) {
             const Uint32 a = row[x] >> 24;
-            if (a != 255) opaque = false;
-            if (a != 0 && a != 255) {
-                partial = true;
-                break;
-            }
+            if (a == 255) bits[x / 64] |= uint64_t{1} << (x % 64);
+            if (a != 0 && a != 255) res.PartialAlpha = true;
         }
     }
     SDL_UnlockSurface(s);
-    res.Opaque = opaque && !partial;
-    res.PartialAlpha = partial;
 }
 
 std::shared_ptr<TextureResource> LoadTexture(const char* path) {
@@ -166,12 +180,12 @@ int AlphaMod() {
 }
 
 // The blend the draw ends with: an opaque picture blended fully is a plain copy.
-SDL_BlendMode DrawBlend(const TextureResource& res, bool transparent) {
+SDL_BlendMode DrawBlend(const ImageEntry& img, bool transparent) {
     SDL_BlendMode mode = platform::CurrentBlendMode(transparent);
     if (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD &&
         platform::SoftwareRenderer())
         mode = SDL_BLENDMODE_BLEND; // the software renderer's stand-in for subtraction
-    if (mode == SDL_BLENDMODE_BLEND && res.Opaque && AlphaMod() == 255 && platform::ShortcutsOn())
+    if (mode == SDL_BLENDMODE_BLEND && img.Opaque && AlphaMod() == 255 && platform::ShortcutsOn())
         mode = SDL_BLENDMODE_NONE;
     return mode;
 }
@@ -249,7 +263,7 @@ int CopyImage(const ImageEntry& img, const SDL_Rect& src, const SDL_FRect& dst, 
     if (!platform::IsStarted()) return 0;
     TextureResource& res = *img.Resource;
     const bool transparent = transFlag != 0;
-    const SDL_BlendMode mode = DrawBlend(res, transparent);
+    const SDL_BlendMode mode = DrawBlend(img, transparent);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     double deg = angleRad * 180.0 / M_PI;
     SDL_Texture* t = res.Texture;
