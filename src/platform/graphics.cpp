@@ -46,10 +46,14 @@ struct TextureResource {
     std::vector<uint64_t> OpaqueBits;
     int WordsPerRow = 0;
     std::array<Variant, VariantSlots> Variants{};
-    Uint32 WantedColour = White; // the variant asked for that has no copy yet
-    bool WantedMirrored = false;
-    int WantedFrames = 0;
-    unsigned WantedLast = 0;
+    // Variants asked for that have no copy yet, with the frames they were asked in.
+    struct Wish {
+        Uint32 Colour = White;
+        bool Mirrored = false;
+        int Frames = 0;
+        unsigned Last = 0;
+    };
+    std::array<Wish, VariantSlots> Wishes{};
     TextureResource() = default;
     TextureResource(const TextureResource&) = delete;
     TextureResource& operator=(const TextureResource&) = delete;
@@ -229,19 +233,22 @@ SDL_Texture* FindVariant(TextureResource& res, Uint32 colour, bool mirrored) {
             v.LastUsed = now;
             return v.Texture;
         }
-    if (res.WantedColour != colour || res.WantedMirrored != mirrored || res.WantedFrames == 0) {
-        res.WantedColour = colour;
-        res.WantedMirrored = mirrored;
-        res.WantedFrames = 1;
-        res.WantedLast = now;
+    TextureResource::Wish* wish = nullptr;
+    for (TextureResource::Wish& w : res.Wishes)
+        if (w.Frames > 0 && w.Colour == colour && w.Mirrored == mirrored) wish = &w;
+    if (!wish) {
+        wish = &res.Wishes[0];
+        for (TextureResource::Wish& w : res.Wishes)
+            if (w.Frames == 0 || w.Last < wish->Last) wish = &w;
+        *wish = TextureResource::Wish{colour, mirrored, 1, now};
         return nullptr;
     }
-    if (res.WantedLast != now) {
-        res.WantedLast = now;
-        ++res.WantedFrames;
+    if (wish->Last != now) {
+        wish->Last = now;
+        ++wish->Frames;
     }
-    if (res.WantedFrames < FramesBeforeCopy) return nullptr;
-    res.WantedFrames = 0;
+    if (wish->Frames < FramesBeforeCopy) return nullptr;
+    wish->Frames = 0;
     Variant* slot = &res.Variants[0];
     for (Variant& v : res.Variants) {
         if (!v.Texture) {
