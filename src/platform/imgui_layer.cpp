@@ -533,6 +533,13 @@ void OverlayHook(SDL_Renderer* renderer) {
         ImGui::Render();
         if (!DrawBarFromPicture(renderer, ImGui::GetDrawData()))
             ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+        // The font's pixels live in the renderer's texture from the first frame on: the atlas's
+        // own copies and the font file it was built from are not needed again.
+        ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+        if (atlas.TexID && (atlas.TexPixelsAlpha8 || atlas.TexPixelsRGBA32)) {
+            atlas.ClearTexData();
+            atlas.ClearInputData();
+        }
         Layer.InFrame = false;
     } else if (!AnythingToDraw()) {
         Layer.KeyboardTaken = false;
