@@ -1,6 +1,6 @@
-// Cost of one whole stage frame (the driver's update and the stage draw, headless) on the largest
-// sample stage, the same with both enemy pools full (and their steps alone), and of the map-chip
-// scan alone on the largest stage the format allows.
+// Cost of one whole stage frame (the driver's update, the stage draw and the flip, headless) on
+// every sample stage, the same with both enemy pools full, plain and dimmed (and their steps
+// alone), and of the map-chip scan alone on the largest stage the format allows.
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "game_harness.h"
@@ -23,8 +23,29 @@
 
 namespace {
 
-// The sample stage with the most screens (3 across, 2 down), past its READY countdown.
-int EnterLargestSampleStage() {
+// Every frame below ends as the game's own does: cleared before, flipped after, so the renderer
+// carries out what was drawn and nothing piles up unpresented.
+void StageFrame(int stage) {
+    ClearDrawScreen();
+    UpdateStage(stage);
+    DrawStageScene(stage);
+    ScreenFlip();
+}
+
+// Sample stage n, past its READY countdown; false when the folder has no such stage.
+bool EnterSampleStage(int n) {
+    StartGameIn(ORV_GAME_DIR);
+    char name[32];
+    StageFileName(n, name, sizeof name);
+    if (LoadStageFile(name, n) != 0 || EnterStageDirectly(n, 0) != 0) return false;
+    SetDrawScreen(DX_SCREEN_BACK);
+    std::memset(KeyStates, 0, sizeof KeyStates);
+    for (int i = 0; i < 80; ++i) StageFrame(n);
+    return true;
+}
+
+// The sample stage with the most screens.
+int LargestSampleStage() {
     StartGameIn(ORV_GAME_DIR);
     int best = 1;
     int bestScreens = 0;
@@ -38,27 +59,28 @@ int EnterLargestSampleStage() {
             best = n;
         }
     }
-    if (EnterStageDirectly(best, 0) != 0) std::fprintf(stderr, "bench_stage: stage %d did not start\n", best);
-    std::memset(KeyStates, 0, sizeof KeyStates);
-    for (int i = 0; i < 80; ++i) UpdateStage(GameState.StageNo);
     return best;
 }
 
-void BM_StageFrameLargestSampleStage(benchmark::State& state) {
-    const int stage = EnterLargestSampleStage();
-    SetDrawScreen(DX_SCREEN_BACK);
+// The player standing at the start of each sample stage; the stage starts again when the player
+// is caught, so every frame measured is a stage frame.
+void BM_StageFrameSampleStage(benchmark::State& state) {
+    const int stage = static_cast<int>(state.range(0));
+    if (!EnterSampleStage(stage)) {
+        state.SkipWithError("no such sample stage");
+        return;
+    }
     for (auto _ : state) {
-        UpdateStage(stage);
-        DrawStageScene(stage);
+        StageFrame(stage);
         if (GameState.Scene != SceneStage || Player.Hp <= 0) {
             state.PauseTiming();
-            EnterLargestSampleStage();
+            EnterSampleStage(stage);
             state.ResumeTiming();
         }
     }
     state.SetLabel("stage " + std::to_string(stage));
 }
-BENCHMARK(BM_StageFrameLargestSampleStage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageFrameSampleStage)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond);
 
 // Every free enemy slot gets one of the contact kinds somewhere over the view, every free shot
 // slot an aimed shot; the player keeps its hit points.
@@ -85,26 +107,32 @@ void FillEnemyPools() {
     Player.Hp = 3;
 }
 
+// The busy frame: the largest sample stage with both pools full, plain (0) and dimmed to a
+// [BRIGHT] of 60 (1), which darkens every tile and sprite drawn.
 void BM_StageFrameFiftyEnemiesAndAHundredShots(benchmark::State& state) {
-    const int stage = EnterLargestSampleStage();
-    SetDrawScreen(DX_SCREEN_BACK);
+    const int stage = LargestSampleStage();
+    const bool dimmed = state.range(0) != 0;
+    auto enter = [&] {
+        EnterSampleStage(stage);
+        if (dimmed) Stages[stage].Bright = 60;
+    };
+    enter();
     for (auto _ : state) {
         FillEnemyPools();
-        UpdateStage(stage);
-        DrawStageScene(stage);
+        StageFrame(stage);
         if (GameState.Scene != SceneStage) {
             state.PauseTiming();
-            EnterLargestSampleStage();
+            enter();
             state.ResumeTiming();
         }
     }
-    state.SetLabel("stage " + std::to_string(stage));
+    state.SetLabel("stage " + std::to_string(stage) + (dimmed ? ", dimmed" : ""));
 }
-BENCHMARK(BM_StageFrameFiftyEnemiesAndAHundredShots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StageFrameFiftyEnemiesAndAHundredShots)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The enemy and shot steps alone with both pools full (no player, no scan, no drawing).
 void BM_EnemyStepsFiftyEnemiesAndAHundredShots(benchmark::State& state) {
-    EnterLargestSampleStage();
+    EnterSampleStage(LargestSampleStage());
     for (auto _ : state) {
         FillEnemyPools();
         UpdateEnemies();

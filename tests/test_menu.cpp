@@ -539,6 +539,27 @@ TEST_F(MenuTest, TheMenuBarIsDrawnAboveTheGameScreenInWindowModeOnly) {
     EXPECT_TRUE(LooksLikeMenuBar(PlatformWindowPixel(PlatformCapturedWidth() - 5, 2)));
 }
 
+// The bar kept as a picture between its changes shows the window as drawing it every frame does.
+TEST_F(MenuTest, TheMenuBarKeptAsAPictureShowsTheSameWindow) {
+    ChangeWindowMode(1);
+    ShowMenuBar(1);
+    auto window = [] {
+        std::vector<uint32_t> px;
+        for (int y = 0; y < PlatformCapturedHeight(); ++y)
+            for (int x = 0; x < PlatformCapturedWidth(); ++x) px.push_back(PlatformWindowPixel(x, y));
+        return px;
+    };
+    PlatformUseDrawShortcuts(0);
+    FillBackScreenRed();
+    const std::vector<uint32_t> plain = window();
+    PlatformUseDrawShortcuts(1);
+    for (int frame = 0; frame < 3; ++frame) {
+        FillBackScreenRed();
+        ASSERT_EQ(window(), plain) << "frame " << frame;
+    }
+    EXPECT_TRUE(LooksLikeMenuBar(PlatformWindowPixel(PlatformCapturedWidth() - 5, 2)));
+}
+
 // Keys typed into a focused dialog are the dialog's, not the game's.
 TEST_F(MenuTest, KeysTypedIntoAFocusedDialogDoNotReachTheGame) {
     ChangeWindowMode(1);

@@ -1,7 +1,14 @@
 // Headless runner: plays the real game in a game folder with a stepped clock and fed keys, then
 // prints one state line (and can save the back screen). A developer's tool, not part of the game.
 //
-//   orv-run --dir DIR [--frames N] [--keys FILE] [--shot FILE.png] [--stage N [--char K]]
+//   orv-run --dir DIR [--frames N] [--keys FILE] [--shot FILE.png] [--stage N [--char K]] [--window]
+//   orv-run --dir DIR --bench [--frames N]
+//
+// It uses SDL's dummy video and audio drivers unless the environment names others. --window
+// instead opens the real window and plays at the game's own pace on the real clock (to watch a
+// key file, or to measure what the windowed game costs). --bench measures start-up, the frame
+// cost on the title and on every stage of the folder (N frames each, 600 by default) and the peak
+// memory.
 //
 // FILE has lines "FRAME KEY[+KEY...]": from that frame on exactly these keys are held (an empty
 // key list releases all). Key names: left right up down z x c s t enter space esc f11.
@@ -16,6 +23,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "runner_bench.h"
 #include "runner_keys.h"
 #include "shell/main_loop.h"
 #include "shell/runner_support.h"
@@ -38,8 +46,10 @@ bool ParseInt(const char* text, int* value) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const BenchClock started = ReadBenchClock();
     std::string dir, keysFile, shot;
     int frames = 600, stage = 0, character = 1;
+    bool window = false, bench = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -56,9 +66,13 @@ int main(int argc, char** argv) {
         } else if (arg == "--char" && hasValue) {
             if (!ParseInt(argv[++i], &character) || character < 1 || character > 10)
                 return Fail("--char takes 1 to 10");
+        } else if (arg == "--window") {
+            window = true;
+        } else if (arg == "--bench") {
+            bench = true;
         } else {
             return Fail("usage: orv-run --dir DIR [--frames N] [--keys FILE] [--shot FILE.png] [--stage N "
-                        "[--char K]]");
+                        "[--char K]] [--window] | --dir DIR --bench [--frames N]");
         }
     }
     if (dir.empty()) return Fail("--dir DIR is required");
@@ -76,9 +90,18 @@ int main(int argc, char** argv) {
     }
     if (chdir(dir.c_str()) != 0) return Fail("cannot enter the game folder");
 
+    if (!window) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
     SetDoubleStartValidFlag(1);
-    PlatformUseSteppedClock(1);
+    PlatformUseSteppedClock(window ? 0 : 1);
     PlatformInjectKeys(1);
+    if (bench) {
+        const int rc = RunBench(started, frames);
+        ShutDown();
+        return rc == 0 ? 0 : Fail("the platform could not be started");
+    }
     if (StartUp() != 0) return Fail("the platform could not be started");
     if (stage > 0 && EnterStageDirectly(stage, character - 1) != 0) {
         ShutDown();

@@ -1,6 +1,10 @@
 // Picture handles and the calls that draw them. A handle names a texture and a source rectangle;
 // the cells of a divided sheet share one texture. Loading the same file again (the game reloads
 // every sheet after a screen-mode switch) shares the texture that is already there.
+//
+// SDL's software renderer colours and mirrors a picture by a slow pass over its pixels on every
+// draw. A sheet that keeps being drawn at one brightness, or mirrored, gets a copy made once that
+// way, which then draws by the plain copy and gives the same pixels.
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -9,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -19,21 +24,63 @@ namespace {
 
 constexpr int GraphHandleBase = 0x01000000;
 
+constexpr Uint32 White = 0xFFFFFF;
+// A brightness becomes a copy once the sheet was drawn at it in this many frames.
+constexpr int FramesBeforeCopy = 3;
+constexpr int VariantSlots = 4;
+
+// The sheet coloured (and mirrored) as the software renderer would draw it.
+struct Variant {
+    SDL_Texture* Texture = nullptr;
+    Uint32 Colour = White;
+    bool Mirrored = false;
+    unsigned LastUsed = 0;
+};
+
 struct TextureResource {
     SDL_Texture* Texture = nullptr;
     int Width = 0, Height = 0;
+    bool PartialAlpha = false; // some pixel neither see-through nor opaque
+    // One bit per pixel, row by row: the pixel is fully opaque. Tells which cells of a sheet can
+    // be copied without blending.
+    std::vector<uint64_t> OpaqueBits;
+    int WordsPerRow = 0;
+    std::array<Variant, VariantSlots> Variants{};
+    // Variants asked for that have no copy yet, with the frames they were asked in.
+    struct Wish {
+        Uint32 Colour = White;
+        bool Mirrored = false;
+        int Frames = 0;
+        unsigned Last = 0;
+    };
+    std::array<Wish, VariantSlots> Wishes{};
     TextureResource() = default;
     TextureResource(const TextureResource&) = delete;
     TextureResource& operator=(const TextureResource&) = delete;
     ~TextureResource() {
-        if (Texture && platform::Renderer) SDL_DestroyTexture(Texture);
+        if (!platform::Renderer) return;
+        if (Texture) SDL_DestroyTexture(Texture);
+        for (Variant& v : Variants)
+            if (v.Texture) SDL_DestroyTexture(v.Texture);
     }
 };
 
 struct ImageEntry {
     std::shared_ptr<TextureResource> Resource;
     SDL_Rect Source{};
+    bool Opaque = false; // every pixel of the source rectangle fully opaque
 };
+
+bool RectOpaque(const TextureResource& res, const SDL_Rect& r) {
+    if (res.OpaqueBits.empty()) return false;
+    for (int y = r.y; y < r.y + r.h; y++) {
+        const uint64_t* row =
+            res.OpaqueBits.data() + static_cast<size_t>(y) * static_cast<size_t>(res.WordsPerRow);
+        for (int x = r.x; x < r.x + r.w; x++)
+            if (!((row[x / 64] >> (x % 64)) & 1u)) return false;
+    }
+    return true;
+}
 
 std::vector<ImageEntry> Images;
 std::map<std::string, std::weak_ptr<TextureResource>> LoadedFiles;
@@ -46,7 +93,8 @@ ImageEntry* FindImage(int handle) {
 }
 
 int AddImage(std::shared_ptr<TextureResource> res, SDL_Rect src) {
-    Images.push_back(ImageEntry{std::move(res), src});
+    const bool opaque = RectOpaque(*res, src);
+    Images.push_back(ImageEntry{std::move(res), src, opaque});
     return GraphHandleBase + static_cast<int>(Images.size()) - 1;
 }
 
@@ -62,6 +110,24 @@ void KeyTransparentColour(SDL_Surface* s) {
         for (int x = 0; x < s->w; x++) {
             Uint32 rgb = row[x] & 0xFFFFFF;
             row[x] = rgb == key ? rgb : (rgb | 0xFF000000u);
+        }
+    }
+    SDL_UnlockSurface(s);
+}
+
+void ClassifyAlpha(SDL_Surface* s, TextureResource& res) {
+    res.WordsPerRow = (s->w + 63) / 64;
+    res.OpaqueBits.assign(static_cast<size_t>(res.WordsPerRow) * static_cast<size_t>(s->h), 0);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; y++) {
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        uint64_t* bits =
+            res.OpaqueBits.data() + static_cast<size_t>(y) * static_cast<size_t>(res.WordsPerRow);
+        for (int x = 0; x < s->w; x++) {
+            const Uint32 a = row[x] >> 24;
+            if (a == 255) bits[x / 64] |= uint64_t{1} << (x % 64);
+            if (a != 0 && a != 255) res.PartialAlpha = true;
         }
     }
     SDL_UnlockSurface(s);
@@ -92,6 +158,7 @@ std::shared_ptr<TextureResource> LoadTexture(const char* path) {
     if (!s) return nullptr;
     if (!ownAlpha) KeyTransparentColour(s);
     auto res = std::make_shared<TextureResource>();
+    ClassifyAlpha(s, *res);
     res->Texture = SDL_CreateTextureFromSurface(platform::Renderer, s);
     res->Width = s->w;
     res->Height = s->h;
@@ -105,18 +172,136 @@ std::shared_ptr<TextureResource> LoadTexture(const char* path) {
     return res;
 }
 
+Uint32 BrightColour() {
+    const platform::DrawStateRecord& ds = platform::DrawState;
+    return (static_cast<Uint32>(ds.BrightR) << 16) | (static_cast<Uint32>(ds.BrightG) << 8) |
+           static_cast<Uint32>(ds.BrightB);
+}
+
+int AlphaMod() {
+    const platform::DrawStateRecord& ds = platform::DrawState;
+    return ds.BlendMode == DX_BLENDMODE_NOBLEND ? 255 : ds.BlendParam;
+}
+
+// The blend the draw ends with: an opaque picture blended fully is a plain copy.
+SDL_BlendMode DrawBlend(const ImageEntry& img, bool transparent) {
+    SDL_BlendMode mode = platform::CurrentBlendMode(transparent);
+    if (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD &&
+        platform::SoftwareRenderer())
+        mode = SDL_BLENDMODE_BLEND; // the software renderer's stand-in for subtraction
+    if (mode == SDL_BLENDMODE_BLEND && img.Opaque && AlphaMod() == 255 && platform::ShortcutsOn())
+        mode = SDL_BLENDMODE_NONE;
+    return mode;
+}
+
+// The software renderer's colouring of a sheet made once: the sheet copied through the colour
+// modulation onto a screen of its own, its rows turned for a mirrored one.
+SDL_Texture* MakeVariant(TextureResource& res, Uint32 colour, bool mirrored) {
+    SDL_Texture* v = SDL_CreateTexture(platform::Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       res.Width, res.Height);
+    if (!v) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(platform::Renderer);
+    bool ok = SDL_SetRenderTarget(platform::Renderer, v) == 0;
+    SDL_SetTextureBlendMode(res.Texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(res.Texture, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
+    SDL_SetTextureAlphaMod(res.Texture, 255);
+    ok = ok && SDL_RenderCopy(platform::Renderer, res.Texture, nullptr, nullptr) == 0;
+    if (ok && mirrored) {
+        std::vector<Uint32> pixels(static_cast<size_t>(res.Width) * static_cast<size_t>(res.Height));
+        ok = SDL_RenderReadPixels(platform::Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                  res.Width * 4) == 0;
+        for (int y = 0; ok && y < res.Height; y++) {
+            Uint32* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(res.Width);
+            std::reverse(row, row + res.Width);
+        }
+        ok = ok && SDL_UpdateTexture(v, nullptr, pixels.data(), res.Width * 4) == 0;
+    }
+    SDL_SetRenderTarget(platform::Renderer, before);
+    platform::ForgetRenderState();
+    if (!ok) {
+        SDL_DestroyTexture(v);
+        return nullptr;
+    }
+    return v;
+}
+
+// The copy of the sheet in that colour and side, once it has been asked for in enough frames.
+SDL_Texture* FindVariant(TextureResource& res, Uint32 colour, bool mirrored) {
+    const unsigned now = platform::PresentSerial();
+    for (Variant& v : res.Variants)
+        if (v.Texture && v.Colour == colour && v.Mirrored == mirrored) {
+            v.LastUsed = now;
+            return v.Texture;
+        }
+    TextureResource::Wish* wish = nullptr;
+    for (TextureResource::Wish& w : res.Wishes)
+        if (w.Frames > 0 && w.Colour == colour && w.Mirrored == mirrored) wish = &w;
+    if (!wish) {
+        wish = &res.Wishes[0];
+        for (TextureResource::Wish& w : res.Wishes)
+            if (w.Frames == 0 || w.Last < wish->Last) wish = &w;
+        *wish = TextureResource::Wish{colour, mirrored, 1, now};
+        return nullptr;
+    }
+    if (wish->Last != now) {
+        wish->Last = now;
+        ++wish->Frames;
+    }
+    if (wish->Frames < FramesBeforeCopy) return nullptr;
+    wish->Frames = 0;
+    Variant* slot = &res.Variants[0];
+    for (Variant& v : res.Variants) {
+        if (!v.Texture) {
+            slot = &v;
+            break;
+        }
+        if (v.LastUsed < slot->LastUsed) slot = &v;
+    }
+    SDL_Texture* made = MakeVariant(res, colour, mirrored);
+    if (!made) return nullptr;
+    if (slot->Texture) SDL_DestroyTexture(slot->Texture);
+    *slot = Variant{made, colour, mirrored, now};
+    return made;
+}
+
 // The common end of every picture draw: a textured copy with rotation and flips.
 int CopyImage(const ImageEntry& img, const SDL_Rect& src, const SDL_FRect& dst, double angleRad, bool flipX,
               bool flipY, int transFlag) {
-    if (!platform::BeginDraw()) return 0;
-    SDL_Texture* t = img.Resource->Texture;
-    platform::ApplyTextureState(t, transFlag != 0);
+    if (!platform::IsStarted()) return 0;
+    TextureResource& res = *img.Resource;
+    const bool transparent = transFlag != 0;
+    const SDL_BlendMode mode = DrawBlend(img, transparent);
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     double deg = angleRad * 180.0 / M_PI;
+    SDL_Texture* t = res.Texture;
+    SDL_Rect from = src;
+    bool coloured = false;
+    if (platform::ShortcutsOn() && platform::SoftwareRenderer() && deg == 0.0 && !flipY &&
+        dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h)) {
+        const Uint32 colour = BrightColour();
+        // Blending a half-transparent pixel after the colouring rounds differently from blending a
+        // coloured copy; such sheets keep the slow way unless another step evens it out. A mirror
+        // without blending goes through the software renderer's own masking: not a plain copy.
+        const bool colourable =
+            colour == White || !(res.PartialAlpha && mode == SDL_BLENDMODE_BLEND && AlphaMod() == 255);
+        const bool mirrorable = !flipX || mode != SDL_BLENDMODE_NONE;
+        if ((colour != White || flipX) && colourable && mirrorable) {
+            if (SDL_Texture* v = FindVariant(res, colour, flipX)) {
+                t = v;
+                coloured = true;
+                if (flipX) from.x = res.Width - src.x - src.w;
+                flip = 0;
+            }
+        }
+    }
+    if (mode == SDL_BLENDMODE_NONE && deg == 0.0 && flip == 0 && platform::CoversDrawScreen(dst))
+        platform::DrawingCoversScreen();
+    if (!platform::BeginDraw()) return 0;
+    platform::ApplyTextureState(t, mode, coloured);
     if (deg == 0.0 && flip == 0)
-        SDL_RenderCopyF(platform::Renderer, t, &src, &dst);
+        SDL_RenderCopyF(platform::Renderer, t, &from, &dst);
     else
-        SDL_RenderCopyExF(platform::Renderer, t, &src, &dst, deg, nullptr,
+        SDL_RenderCopyExF(platform::Renderer, t, &from, &dst, deg, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
     platform::EndDraw();
     return 0;
@@ -151,11 +336,18 @@ SDL_BlendMode platform::CurrentBlendMode(bool transparent) {
 }
 
 void platform::ApplyTextureState(SDL_Texture* t, bool transparent) {
+    ApplyTextureState(t, CurrentBlendMode(transparent), false);
+}
+
+void platform::ApplyTextureState(SDL_Texture* t, SDL_BlendMode mode, bool coloured) {
     // Alpha blending of a picture always keeps its see-through parts: SDL cannot blend a texture
     // while ignoring its alpha channel, and the game never asks for it.
-    if (SDL_SetTextureBlendMode(t, CurrentBlendMode(transparent)) != 0)
+    if (SDL_SetTextureBlendMode(t, mode) != 0)
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND); // a renderer without subtraction
-    SDL_SetTextureColorMod(t, DrawState.BrightR, DrawState.BrightG, DrawState.BrightB);
+    if (coloured)
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+    else
+        SDL_SetTextureColorMod(t, DrawState.BrightR, DrawState.BrightG, DrawState.BrightB);
     SDL_SetTextureAlphaMod(t, DrawState.BlendMode == DX_BLENDMODE_NOBLEND ? 255 : DrawState.BlendParam);
 }
 

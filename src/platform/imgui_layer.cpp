@@ -3,6 +3,7 @@
 // actions of the dialog model. Keys typed while a dialog has the focus never reach the game.
 #include "platform/dialogs.h"
 #include "platform/dialogs_internal.h"
+#include "platform/platform_internal.h"
 #include "platform/window_hooks.h"
 
 #include <imgui.h>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -41,6 +43,10 @@ struct LayerRecord {
     std::vector<uint32_t> Captured;
     int CapturedW = 0, CapturedH = 0;
     ImVector<ImWchar> GlyphRanges;
+    // The menu bar as a picture, drawn again only when ImGui's drawing of it changes.
+    SDL_Texture* Bar = nullptr;
+    int BarW = 0, BarH = 0;
+    uint64_t BarSignature = 0;
 };
 
 LayerRecord Layer;
@@ -122,6 +128,8 @@ void StartImGui(SDL_Window* window, SDL_Renderer* renderer) {
 
 void StopImGui() {
     if (!Layer.Ready) return;
+    if (Layer.Bar) SDL_DestroyTexture(Layer.Bar);
+    Layer.Bar = nullptr;
     ImGui_ImplSDLRenderer_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -440,6 +448,74 @@ void Capture(SDL_Renderer* renderer) {
     Layer.CapturedH = h;
 }
 
+uint64_t Mix(uint64_t h, const void* data, size_t bytes) {
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, p + i, 8);
+        h = (h ^ word) * 0x100000001B3ull;
+        h ^= h >> 29;
+    }
+    for (; i < bytes; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
+    return h;
+}
+
+// Everything that decides the pixels ImGui draws.
+uint64_t Signature(const ImDrawData& dd) {
+    uint64_t h = 0xCBF29CE484222325ull;
+    h = Mix(h, &dd.DisplaySize, sizeof dd.DisplaySize);
+    for (int n = 0; n < dd.CmdListsCount; ++n) {
+        const ImDrawList& list = *dd.CmdLists[n];
+        h = Mix(h, list.VtxBuffer.Data, static_cast<size_t>(list.VtxBuffer.Size) * sizeof(ImDrawVert));
+        h = Mix(h, list.IdxBuffer.Data, static_cast<size_t>(list.IdxBuffer.Size) * sizeof(ImDrawIdx));
+        for (const ImDrawCmd& c : list.CmdBuffer) {
+            h = Mix(h, &c.ClipRect, sizeof c.ClipRect);
+            h = Mix(h, &c.TextureId, sizeof c.TextureId);
+            h = Mix(h, &c.ElemCount, sizeof c.ElemCount);
+            h = Mix(h, &c.IdxOffset, sizeof c.IdxOffset);
+            h = Mix(h, &c.VtxOffset, sizeof c.VtxOffset);
+            const bool callback = c.UserCallback != nullptr;
+            h = Mix(h, &callback, sizeof callback);
+        }
+    }
+    return h;
+}
+
+// With only the menu bar to show over the black strip above the game screen, its triangles are
+// drawn into a picture of the strip once, on black as the window has there, and the picture is
+// copied on the frames after, until the bar's drawing changes (a hover, a new width).
+bool DrawBarFromPicture(SDL_Renderer* renderer, ImDrawData* dd) {
+    if (!ShortcutsOn() || !PlatformMenuBarShown() || MessageBoxState.Shown || Layer.AnyPopupOpen)
+        return false;
+    for (const auto& d : LiveDialogs())
+        if (d->Visible) return false;
+    int w = 0, h = MenuBarPixels();
+    if (SDL_GetRendererOutputSize(renderer, &w, nullptr) != 0 || w <= 0 || h <= 0) return false;
+    if (PlatformGameViewport().y < h || PlatformMenuBarHeight() != h) return false;
+    const uint64_t signature = Signature(*dd);
+    if (!Layer.Bar || Layer.BarW != w || Layer.BarH != h || Layer.BarSignature != signature) {
+        if (!Layer.Bar || Layer.BarW != w || Layer.BarH != h) {
+            if (Layer.Bar) SDL_DestroyTexture(Layer.Bar);
+            Layer.Bar = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!Layer.Bar) return false;
+            SDL_SetTextureBlendMode(Layer.Bar, SDL_BLENDMODE_NONE);
+            Layer.BarW = w;
+            Layer.BarH = h;
+        }
+        if (SDL_SetRenderTarget(renderer, Layer.Bar) != 0) return false;
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        ImGui_ImplSDLRenderer_RenderDrawData(dd);
+        SDL_SetRenderTarget(renderer, nullptr);
+        Layer.BarSignature = signature;
+    }
+    SDL_Rect strip{0, 0, w, h};
+    SDL_RenderCopy(renderer, Layer.Bar, nullptr, &strip);
+    return true;
+}
+
 void OverlayHook(SDL_Renderer* renderer) {
     if (Layer.Ready && !Layer.InFrame && AnythingToDraw()) {
         Layer.InFrame = true;
@@ -455,7 +531,15 @@ void OverlayHook(SDL_Renderer* renderer) {
         Layer.AnyPopupOpen = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup);
         if (Layer.AnyPopupOpen) Layer.KeyboardTaken = true;
         ImGui::Render();
-        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+        if (!DrawBarFromPicture(renderer, ImGui::GetDrawData()))
+            ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+        // The font's pixels live in the renderer's texture from the first frame on: the atlas's
+        // own copies and the font file it was built from are not needed again.
+        ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+        if (atlas.TexID && (atlas.TexPixelsAlpha8 || atlas.TexPixelsRGBA32)) {
+            atlas.ClearTexData();
+            atlas.ClearInputData();
+        }
         Layer.InFrame = false;
     } else if (!AnythingToDraw()) {
         Layer.KeyboardTaken = false;

@@ -233,6 +233,12 @@ int PlatformScreenWidth();
 int PlatformScreenHeight();
 // 1 when the window is in window mode.
 int PlatformIsWindowMode();
+// 1 (default): draw by the cheaper ways that give the same picture (darkened and mirrored copies
+// of pictures, clears left out where a background covers them, the menu bar kept as a picture);
+// 0 draws every call the plain way, to compare the two.
+void PlatformUseDrawShortcuts(int on);
+// 1 when the renderer is SDL's software renderer.
+int PlatformSoftwareRenderer();
 // A path as a data file wrote it ("\" or "/" as separator, letter case as on Windows, where it
 // does not matter) to the path of the file that exists here; unchanged when nothing matches.
 // The loaders of the platform use it; game code may for its own files. The result is valid until

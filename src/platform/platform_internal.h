@@ -28,8 +28,25 @@ bool IsStarted();
 bool BeginDraw();
 // After a draw call: drawing on the front screen shows at once.
 void EndDraw();
+// Before BeginDraw of a draw that paints every pixel of the draw screen opaquely: a clear still
+// pending on it is not needed.
+void DrawingCoversScreen();
+// True when r covers the whole draw screen and the draw area is the whole screen.
+bool CoversDrawScreen(const SDL_FRect& r);
+// The renderer is SDL's software one (colour modulation and flips cost a pass over the pixels).
+bool SoftwareRenderer();
+// The cheaper ways of drawing the same picture are on (a developer hook turns them off to compare).
+bool ShortcutsOn();
+// Counts the presents: the frames shown so far.
+unsigned PresentSerial();
 // Blend mode, colour and alpha modulation of a picture for the current draw state.
 void ApplyTextureState(SDL_Texture* texture, bool transparent);
+// The same with the blend already chosen; coloured: the texture is a copy that carries the
+// brightness already.
+void ApplyTextureState(SDL_Texture* texture, SDL_BlendMode mode, bool coloured);
+// After the renderer's target was switched behind the window's back: the next draw sets the
+// target and clip again.
+void ForgetRenderState();
 // Draw colour and blend mode of a shape for the current draw state; colour is 0xRRGGBB.
 void ApplyShapeState(unsigned int color);
 // SDL blend mode for the current blend mode (SUB needs a custom mode some renderers refuse).

@@ -52,9 +52,13 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fillFlag) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x1 == x2 || y1 == y2) return 0;
+    SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
+    if (fillFlag && DrawState.BlendMode == DX_BLENDMODE_NOBLEND &&
+        platform::CoversDrawScreen(SDL_FRect{static_cast<float>(r.x), static_cast<float>(r.y),
+                                             static_cast<float>(r.w), static_cast<float>(r.h)}))
+        platform::DrawingCoversScreen();
     if (!platform::BeginDraw()) return 0;
     platform::ApplyShapeState(color);
-    SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
     if (fillFlag)
         SDL_RenderFillRect(Renderer, &r);
     else

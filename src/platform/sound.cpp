@@ -24,6 +24,12 @@ constexpr double StreamSeconds = 10.0;
 struct SoundEntry {
     bool Live = false;
     Mix_Chunk* Chunk = nullptr;
+    // A WAV effect as the file holds it (often a quarter of the mixer's size), turned into the
+    // mixer's format on its first play.
+    Uint8* Wav = nullptr;
+    Uint32 WavBytes = 0;
+    SDL_AudioSpec WavSpec{};
+    Uint8* Converted = nullptr; // the chunk's samples, ours to free
     Mix_Music* Music = nullptr;
     int Volume = 255;    // the kit's scale 0..255
     int Channel = -1;    // the channel a chunk last started on
@@ -80,7 +86,65 @@ void FreeEntry(SoundEntry& e, int index) {
     if (Snd.MusicOwner == index) Snd.MusicOwner = -1;
     if (e.Chunk) Mix_FreeChunk(e.Chunk);
     if (e.Music) Mix_FreeMusic(e.Music);
+    if (e.Wav) SDL_FreeWAV(e.Wav);
+    SDL_free(e.Converted);
     e = SoundEntry{};
+}
+
+// The mixer's samples of a WAV effect, made from the file's on the first play.
+bool MakeChunk(SoundEntry& e) {
+    if (e.Chunk) return true;
+    if (!e.Wav) return false;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels)) return false;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, e.WavSpec.format, e.WavSpec.channels, e.WavSpec.freq, format,
+                          static_cast<Uint8>(channels), rate) < 0)
+        return false;
+    cvt.len = static_cast<int>(e.WavBytes);
+    cvt.buf =
+        static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult)));
+    if (!cvt.buf) return false;
+    SDL_memcpy(cvt.buf, e.Wav, e.WavBytes);
+    if (SDL_ConvertAudio(&cvt) < 0) {
+        SDL_free(cvt.buf);
+        return false;
+    }
+    // Keep what the samples take, not the room the conversion needed.
+    Uint8* fitted = static_cast<Uint8*>(SDL_realloc(cvt.buf, static_cast<size_t>(cvt.len_cvt)));
+    e.Converted = fitted ? fitted : cvt.buf;
+    e.Chunk = Mix_QuickLoad_RAW(e.Converted, static_cast<Uint32>(cvt.len_cvt));
+    if (!e.Chunk) {
+        SDL_free(e.Converted);
+        e.Converted = nullptr;
+        return false;
+    }
+    SDL_FreeWAV(e.Wav);
+    e.Wav = nullptr;
+    return true;
+}
+
+// A WAV file short enough to be held whole, read once as it is; false for anything else.
+bool LoadShortWav(const std::string& file, SoundEntry& e) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return false;
+    char magic[12] = {};
+    const bool riff = SDL_RWread(rw, magic, 1, 12) == 12 && SDL_memcmp(magic, "RIFF", 4) == 0 &&
+                      SDL_memcmp(magic + 8, "WAVE", 4) == 0;
+    if (!riff || SDL_RWseek(rw, 0, RW_SEEK_SET) != 0) {
+        SDL_RWclose(rw);
+        return false;
+    }
+    if (!SDL_LoadWAV_RW(rw, 1, &e.WavSpec, &e.Wav, &e.WavBytes)) return false;
+    const double bytesPerSecond =
+        static_cast<double>(e.WavSpec.freq) * e.WavSpec.channels * (SDL_AUDIO_BITSIZE(e.WavSpec.format) / 8);
+    if (bytesPerSecond <= 0 || e.WavBytes / bytesPerSecond > StreamSeconds) {
+        SDL_FreeWAV(e.Wav);
+        e.Wav = nullptr;
+        return false;
+    }
+    return true;
 }
 
 bool OpenMixer() {
@@ -123,6 +187,10 @@ int LoadSoundMem(const char* path, int, int) {
     if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
     SoundEntry e;
     e.Live = true;
+    if (LoadShortWav(file, e)) {
+        Snd.Entries.push_back(e);
+        return SoundHandleBase + static_cast<int>(Snd.Entries.size()) - 1;
+    }
     Mix_Music* music = Mix_LoadMUS(file.c_str());
     double length = music ? Mix_MusicDuration(music) : 0;
     if (music && (length < 0 || length > StreamSeconds)) {
@@ -169,6 +237,7 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag) {
             if (!topPositionFlag) return 0;
             Mix_HaltChannel(e->Channel);
         }
+        if (!MakeChunk(*e)) return -1;
         int ch = Mix_PlayChannel(-1, e->Chunk, loop ? -1 : 0);
         if (ch < 0) {
             // Every channel busy: the sound that started first gives way.

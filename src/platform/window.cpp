@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 namespace platform {
@@ -39,6 +40,12 @@ struct WindowRecord {
     SDL_Texture* Shown = nullptr;  // the screen the window shows
     SDL_Texture* Target = nullptr; // the renderer's current target (null = the window)
     bool ClipValid = false;
+    // A clear of the back or front screen that is carried out only when something is drawn that
+    // does not cover the whole screen: a background painted over it makes it needless.
+    bool BackClearPending = false, FrontClearPending = false;
+    bool Software = false; // the renderer is SDL's software one
+    bool Shortcuts = true;
+    unsigned PresentSerial = 0;
     int LockFd = -1;
     PlatformEventHook EventHook = nullptr;
     PlatformOverlayHook OverlayHook = nullptr;
@@ -89,6 +96,7 @@ bool MakeScreens() {
     Win.Back = MakeScreenTexture();
     Win.Front = MakeScreenTexture();
     Win.Shown = Win.Front;
+    Win.BackClearPending = Win.FrontClearPending = false;
     DrawState.Area = {0, 0, Win.Width, Win.Height};
     return Win.Back && Win.Front;
 }
@@ -101,21 +109,57 @@ void SetTarget(SDL_Texture* t) {
     }
 }
 
-SDL_Texture* DrawTexture() {
-    return DrawState.Screen == DX_SCREEN_FRONT ? Win.Front : Win.Back;
+bool* ClearPendingOf(SDL_Texture* t) {
+    return t == Win.Back ? &Win.BackClearPending : t == Win.Front ? &Win.FrontClearPending : nullptr;
 }
 
-void Present() {
-    if (!Win.Started || !Win.Shown) return;
-    SetTarget(nullptr);
+// Carries out a clear of screen t that was put off; leaves t as the render target.
+void SettleClear(SDL_Texture* t) {
+    bool* pending = ClearPendingOf(t);
+    if (!pending || !*pending) return;
+    *pending = false;
+    SetTarget(t);
     SDL_RenderSetClipRect(Renderer, nullptr);
     SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
     SDL_RenderClear(Renderer);
+    Win.ClipValid = false;
+}
+
+SDL_Texture* DrawTexture() {
+    return DrawState.Screen == DX_SCREEN_FRONT ? Win.Front : Win.Back;
+}
+
+// Paints the window black where the game screen does not cover it: the menu bar's strip and the
+// borders of a window whose shape differs from the screen's.
+void ClearAroundViewport(const SDL_Rect& vp) {
+    SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+    int ow = Win.Width, oh = Win.Height;
+    SDL_GetRendererOutputSize(Renderer, &ow, &oh);
+    if (!Win.Shortcuts || vp.x < 0 || vp.y < 0 || vp.x + vp.w > ow || vp.y + vp.h > oh) {
+        SDL_RenderClear(Renderer);
+        return;
+    }
+    const SDL_Rect around[4] = {{0, 0, ow, vp.y},
+                                {0, vp.y + vp.h, ow, oh - vp.y - vp.h},
+                                {0, vp.y, vp.x, vp.h},
+                                {vp.x + vp.w, vp.y, ow - vp.x - vp.w, vp.h}};
+    for (const SDL_Rect& r : around)
+        if (r.w > 0 && r.h > 0) SDL_RenderFillRect(Renderer, &r);
+}
+
+void Present() {
+    if (!Win.Started || !Win.Shown) return;
+    SettleClear(Win.Shown);
+    SetTarget(nullptr);
+    SDL_RenderSetClipRect(Renderer, nullptr);
     SDL_Rect vp = PlatformGameViewport();
+    ClearAroundViewport(vp);
     SDL_RenderCopy(Renderer, Win.Shown, nullptr, &vp);
     if (Win.OverlayHook) Win.OverlayHook(Renderer);
     SDL_RenderPresent(Renderer);
+    ++Win.PresentSerial;
 }
 
 void FitWindowToScreen() {
@@ -129,14 +173,46 @@ void ResetDrawModes() {
     DrawState.BrightR = DrawState.BrightG = DrawState.BrightB = 255;
 }
 
+bool EnvironmentSays(const char* name, std::initializer_list<const char*> values) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return false;
+    for (const char* w : values)
+        if (SDL_strcasecmp(v, w) == 0) return true;
+    return false;
+}
+
+// Where the only OpenGL would be Mesa's rasteriser on the CPU, SDL's own software renderer draws
+// a 2D game for a fraction of the cost and without loading the OpenGL stack at all. Without a
+// graphics device node there is no GPU to drive; Mesa's own switches say the same.
+bool NoGraphicsProcessor() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0)) return true;
+    if (EnvironmentSays("LIBGL_ALWAYS_SOFTWARE", {"1", "true"})) return true;
+    if (EnvironmentSays("GALLIUM_DRIVER", {"llvmpipe", "softpipe", "swr"})) return true;
+    for (const char* node :
+         {"/dev/dri/renderD128", "/dev/dri/renderD129", "/dev/dri/card0", "/dev/dri/card1", "/dev/nvidia0"})
+        if (access(node, R_OK | W_OK) == 0) return false;
+    return true;
+}
+
 bool CreateRenderer() {
-    // An accelerated renderer where there is one; the software renderer otherwise (headless runs).
-    Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (Renderer && !SDL_RenderTargetSupported(Renderer)) {
-        SDL_DestroyRenderer(Renderer);
-        Renderer = nullptr;
+    // A renderer the player asked for by name is taken as asked.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = !(asked && *asked) && NoGraphicsProcessor();
+    if (software) {
+        // The window's pixels go straight to the display, not through an OpenGL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (Renderer && !SDL_RenderTargetSupported(Renderer)) {
+            SDL_DestroyRenderer(Renderer);
+            Renderer = nullptr;
+        }
     }
     if (!Renderer) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo info{};
+    Win.Software = Renderer && SDL_GetRendererInfo(Renderer, &info) == 0 && info.name &&
+                   SDL_strcmp(info.name, "software") == 0;
     return Renderer != nullptr;
 }
 
@@ -146,9 +222,38 @@ bool IsStarted() {
     return Win.Started;
 }
 
+bool SoftwareRenderer() {
+    return Win.Software;
+}
+
+void ForgetRenderState() {
+    Win.Target = SDL_GetRenderTarget(Renderer);
+    Win.ClipValid = false;
+}
+
+bool ShortcutsOn() {
+    return Win.Shortcuts;
+}
+
+unsigned PresentSerial() {
+    return Win.PresentSerial;
+}
+
+bool CoversDrawScreen(const SDL_FRect& r) {
+    const SDL_Rect& a = DrawState.Area;
+    return a.x == 0 && a.y == 0 && a.w == Win.Width && a.h == Win.Height && r.x <= 0 && r.y <= 0 &&
+           r.x + r.w >= Win.Width && r.y + r.h >= Win.Height;
+}
+
+void DrawingCoversScreen() {
+    if (!Win.Started || !Win.Shortcuts) return;
+    if (bool* pending = ClearPendingOf(DrawTexture())) *pending = false;
+}
+
 bool BeginDraw() {
     if (!Win.Started) return false;
     if (DrawState.Area.w <= 0 || DrawState.Area.h <= 0) return false;
+    SettleClear(DrawTexture());
     SetTarget(DrawTexture());
     if (!Win.ClipValid) {
         SDL_RenderSetClipRect(Renderer, &DrawState.Area);
@@ -263,6 +368,7 @@ int DxLib_End() {
     if (Win.Back) SDL_DestroyTexture(Win.Back);
     if (Win.Front) SDL_DestroyTexture(Win.Front);
     Win.Back = Win.Front = Win.Shown = Win.Target = nullptr;
+    Win.BackClearPending = Win.FrontClearPending = false;
     SDL_DestroyRenderer(Renderer);
     SDL_DestroyWindow(Window);
     Renderer = nullptr;
@@ -314,6 +420,8 @@ int SetDrawScreen(int screen) {
     if (!Win.Started) return 0;
     if (screen == DX_SCREEN_FRONT && Win.Shown == Win.Back) {
         // Drawing on the visible screen continues from what it shows now.
+        SettleClear(Win.Back);
+        Win.FrontClearPending = false;
         SetTarget(Win.Front);
         SDL_RenderSetClipRect(Renderer, nullptr);
         SDL_RenderCopy(Renderer, Win.Back, nullptr, nullptr);
@@ -324,10 +432,8 @@ int SetDrawScreen(int screen) {
 
 int ClearDrawScreen() {
     if (!Win.Started) return -1;
-    SetTarget(DrawTexture());
-    SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
-    SDL_RenderClear(Renderer);
+    if (bool* pending = ClearPendingOf(DrawTexture())) *pending = true;
+    if (!Win.Shortcuts) SettleClear(DrawTexture());
     EndDraw();
     return 0;
 }
@@ -353,6 +459,7 @@ int SetDrawArea(int x1, int y1, int x2, int y2) {
 
 int PlatformReadScreen(uint32_t* pixels) {
     if (!Win.Started || !pixels) return -1;
+    SettleClear(DrawTexture());
     SetTarget(DrawTexture());
     SDL_Rect all{0, 0, Win.Width, Win.Height};
     if (SDL_RenderReadPixels(Renderer, &all, SDL_PIXELFORMAT_ARGB8888, pixels, Win.Width * 4) != 0) return -1;
@@ -362,6 +469,7 @@ int PlatformReadScreen(uint32_t* pixels) {
 
 uint32_t PlatformGetPixel(int x, int y) {
     if (!Win.Started || x < 0 || y < 0 || x >= Win.Width || y >= Win.Height) return 0;
+    SettleClear(DrawTexture());
     SetTarget(DrawTexture());
     SDL_Rect r{x, y, 1, 1};
     uint32_t p = 0;
@@ -371,6 +479,7 @@ uint32_t PlatformGetPixel(int x, int y) {
 
 int PlatformSaveScreenPng(const char* path) {
     if (!Win.Started || !path) return -1;
+    SettleClear(DrawTexture());
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, Win.Width, Win.Height, 24, SDL_PIXELFORMAT_RGB24);
     if (!s) return -1;
     SetTarget(DrawTexture());
@@ -388,6 +497,13 @@ int PlatformScreenHeight() {
 }
 int PlatformIsWindowMode() {
     return Win.Windowed ? 1 : 0;
+}
+void PlatformUseDrawShortcuts(int on) {
+    if (Win.Started) SettleClear(DrawTexture());
+    Win.Shortcuts = on != 0;
+}
+int PlatformSoftwareRenderer() {
+    return Win.Software ? 1 : 0;
 }
 
 // ---- Hooks for the menu bar and dialogs --------------------------------------------------------
