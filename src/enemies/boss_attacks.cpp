@@ -22,7 +22,6 @@ constexpr double Pi = EnemyPi;
 constexpr double TwoPi = 2 * EnemyPi;
 // Tries at drawing a second lob distance unlike the first before it simply takes the next one.
 constexpr int32_t LobRedraws = 8;
-constexpr int32_t FreezeFrames = 110;
 
 int32_t SinceAttack(const CEnemy& e) {
     return e.Age - e.AttackTime;
