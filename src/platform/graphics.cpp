@@ -164,16 +164,20 @@ std::shared_ptr<TextureResource> LoadTexture(const char* path) {
     auto res = std::make_shared<TextureResource>();
     ClassifyAlpha(s, *res);
     // A picture with no see-through pixel is kept in the screen's own format: copied opaquely,
-    // it is then a copy of rows, and the alpha channel would be read by nothing.
-    if (res->AllOpaque && platform::ScreenPixelFormat() != SDL_PIXELFORMAT_ARGB8888) {
-        if (SDL_Surface* same = SDL_ConvertSurfaceFormat(s, platform::ScreenPixelFormat(), 0)) {
-            SDL_FreeSurface(s);
-            s = same;
+    // it is then a copy of rows, and the alpha channel would be read by nothing. That format is
+    // a 32-bit one whose colours lie where ours do, so the pixels go in as they are.
+    const Uint32 screen = platform::ScreenPixelFormat();
+    const bool sameLayout = SDL_BYTESPERPIXEL(screen) == 4 && SDL_PIXELORDER(screen) == SDL_PACKEDORDER_XRGB;
+    if (res->AllOpaque && screen != SDL_PIXELFORMAT_ARGB8888 && sameLayout) {
+        res->Texture = SDL_CreateTexture(platform::Renderer, screen, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+        if (res->Texture && SDL_UpdateTexture(res->Texture, nullptr, s->pixels, s->pitch) != 0) {
+            SDL_DestroyTexture(res->Texture);
+            res->Texture = nullptr;
         }
     }
-    res->Format = s->format->format;
-    res->Texture = SDL_CreateTextureFromSurface(platform::Renderer, s);
+    if (!res->Texture) res->Texture = SDL_CreateTextureFromSurface(platform::Renderer, s);
     Uint32 made = 0;
+    res->Format = SDL_PIXELFORMAT_ARGB8888;
     if (res->Texture && SDL_QueryTexture(res->Texture, &made, nullptr, nullptr, nullptr) == 0)
         res->Format = made;
     res->Width = s->w;
