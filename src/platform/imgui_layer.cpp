@@ -540,7 +540,7 @@ bool DrawBarFromPicture(SDL_Renderer* renderer, ImDrawData* dd) {
     if (!Layer.Bar || Layer.BarW != w || Layer.BarH != h || Layer.BarSignature != signature) {
         if (!Layer.Bar || Layer.BarW != w || Layer.BarH != h) {
             if (Layer.Bar) SDL_DestroyTexture(Layer.Bar);
-            Layer.Bar = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            Layer.Bar = SDL_CreateTexture(renderer, ScreenPixelFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
             if (!Layer.Bar) return false;
             SDL_SetTextureBlendMode(Layer.Bar, SDL_BLENDMODE_NONE);
             Layer.BarW = w;
