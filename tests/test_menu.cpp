@@ -16,6 +16,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <unistd.h>
 
@@ -494,6 +495,47 @@ TEST_F(MenuTest, VersionCommandShowsTheBoxUntilOk) {
     PlatformMessageBoxOk();
     PlatformDeliverDialogActions();
     EXPECT_EQ(PlatformMessageBoxShown(), 0);
+}
+
+// The menu's font holds the characters it was built for; a text set while the game runs that
+// brings others has them by the frame that shows it.
+bool FontHas(ImWchar c) {
+    ImFontAtlas* atlas = ImGui::GetCurrentContext() ? ImGui::GetIO().Fonts : nullptr;
+    return atlas && !atlas->Fonts.empty() && atlas->Fonts[0]->FindGlyphNoFallback(c) != nullptr;
+}
+
+TEST_F(MenuTest, TextsSetWhileRunningBringTheirCharactersIntoTheFont) {
+    if (access("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf", R_OK) != 0 &&
+        access("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf", R_OK) != 0)
+        GTEST_SKIP() << "no Japanese font installed";
+    ChangeWindowMode(1);
+    ShowMenuBar(1);
+    ScreenFlip();
+    ASSERT_TRUE(FontHas(u'A'));
+    ASSERT_TRUE(FontHas(u'ル')); // a character of the menu's own texts
+    const struct {
+        const char* Name;
+        ImWchar Character;
+        const char* Text;
+        bool InBox;
+    } Cases[] = {
+        {.Name = "message box", .Character = u'鬱', .Text = "鬱蒼", .InBox = true},
+        {.Name = "dialog text", .Character = u'麒', .Text = "麒麟", .InBox = false},
+    };
+    for (const auto& c : Cases) {
+        EXPECT_FALSE(FontHas(c.Character)) << c.Name;
+        if (c.InBox)
+            MessageBoxW(nullptr, c.Text, "orv", 0);
+        else
+            SetWindowTextW(SettingsDialog, c.Text), ShowWindow(SettingsDialog, SW_SHOW);
+        ScreenFlip();
+        EXPECT_TRUE(FontHas(c.Character)) << c.Name;
+        EXPECT_TRUE(FontHas(u'A')) << c.Name;
+        if (c.InBox) PlatformMessageBoxOk();
+        ShowWindow(SettingsDialog, SW_HIDE);
+        PlatformDeliverDialogActions();
+        ScreenFlip();
+    }
 }
 
 // ---- What the window shows ---------------------------------------------------------------------

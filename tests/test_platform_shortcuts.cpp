@@ -2,6 +2,7 @@
 // cells copied without blending) give the picture the plain way gives, pixel for pixel.
 #include "game_harness.h"
 #include "platform/platform.h"
+#include "platform/window_hooks.h"
 #include "shell/data/game_state.h"
 #include "shell/data/stage_file.h"
 #include "shell/main_loop.h"
@@ -61,6 +62,42 @@ std::string WriteSheet() {
     EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
     SDL_FreeSurface(s);
     return path;
+}
+
+// The left cell of the sheet above on its own: a picture without a single see-through pixel.
+std::string WriteOpaqueSheet() {
+    const std::string path = ProgramTempFolder().Path() + "/opaque.png";
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 24, SDL_PIXELFORMAT_RGB24);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 3;
+            p[0] = static_cast<Uint8>(x * 8), p[1] = static_cast<Uint8>(y * 8),
+            p[2] = static_cast<Uint8>(255 - x * 4);
+        }
+    EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+    return path;
+}
+
+// What the window shows of the game screen, as 0xRRGGBB.
+std::vector<uint32_t> Shown() {
+    const SDL_Rect vp = PlatformGameViewport();
+    EXPECT_EQ(vp.w, PlatformScreenWidth());
+    EXPECT_EQ(vp.h, PlatformScreenHeight());
+    SDL_Surface* window = SDL_GetWindowSurface(PlatformWindow());
+    std::vector<uint32_t> px(static_cast<size_t>(PlatformScreenWidth()) * PlatformScreenHeight());
+    if (!window || vp.w != PlatformScreenWidth() || vp.h != PlatformScreenHeight()) return px;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(window, SDL_PIXELFORMAT_ARGB8888, 0);
+    EXPECT_NE(argb, nullptr);
+    if (!argb) return px;
+    for (int y = 0; y < vp.h; ++y)
+        for (int x = 0; x < vp.w; ++x)
+            px[static_cast<size_t>(y) * vp.w + x] =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                (vp.y + y) * argb->pitch)[vp.x + x] &
+                0xFFFFFFu;
+    SDL_FreeSurface(argb);
+    return px;
 }
 
 struct DrawCase {
@@ -138,6 +175,46 @@ TEST_F(PlatformShortcuts, PicturesDrawTheSameInEveryBlendBrightnessAndSide) {
             const std::vector<uint32_t> now = Screen();
             ASSERT_TRUE(now == plain) << c.Name << ", frame " << frame << ": " << FirstDifference(plain, now);
         }
+    }
+}
+
+// An opaque picture is kept in the screen's own format: it draws as the same picture with an
+// alpha channel does, in every blend, brightness and side.
+TEST_F(PlatformShortcuts, OpaquePictureDrawsLikeOneWithAlpha) {
+    SetDrawScreen(DX_SCREEN_BACK);
+    int cells[2] = {-1, -1};
+    ASSERT_EQ(LoadDivGraph(WriteSheet().c_str(), 2, 2, 1, 32, 32, cells), 0);
+    const int opaque = LoadGraph(WriteOpaqueSheet().c_str());
+    ASSERT_NE(opaque, -1);
+    const int withAlpha[2] = {cells[0], cells[0]}, without[2] = {opaque, opaque};
+    for (const DrawCase& c : Cases)
+        for (int way = 0; way < 2; ++way) {
+            PlatformUseDrawShortcuts(way);
+            DrawScene(c, withAlpha, cells[0]);
+            const std::vector<uint32_t> expected = Screen();
+            DrawScene(c, without, opaque);
+            const std::vector<uint32_t> now = Screen();
+            ASSERT_TRUE(now == expected)
+                << c.Name << ", way " << way << ": " << FirstDifference(expected, now);
+        }
+}
+
+// The window shows the back screen exactly as it was drawn, whatever format the screens are in.
+TEST_F(PlatformShortcuts, PresentedPictureIsTheBackScreen) {
+    SetDrawScreen(DX_SCREEN_BACK);
+    int cells[2] = {-1, -1};
+    ASSERT_EQ(LoadDivGraph(WriteSheet().c_str(), 2, 2, 1, 32, 32, cells), 0);
+    const int opaque = LoadGraph(WriteOpaqueSheet().c_str());
+    const int mixed[2] = {opaque, cells[1]};
+    for (const DrawCase& c : Cases) {
+        DrawScene(c, mixed, cells[1]);
+        SetDrawBlendMode(DX_BLENDMODE_ADD, 90);
+        DrawBox(100, 200, 400, 300, GetColor(40, 200, 250), 1);
+        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
+        const std::vector<uint32_t> drawn = Screen();
+        ScreenFlip();
+        const std::vector<uint32_t> shown = Shown();
+        ASSERT_TRUE(shown == drawn) << c.Name << ": " << FirstDifference(drawn, shown);
     }
 }
 

@@ -137,6 +137,38 @@ TEST_F(PlatformSound, LongFilesStreamAndOneStreamPlaysAtATime) {
     EXPECT_EQ(CheckSoundMem(m1), 1);
 }
 
+// A short compressed effect plays beside the music as an effect does, decoded when it first
+// plays; one whose file is gone by then fails to play and nothing else is disturbed.
+TEST_F(PlatformSound, ShortCompressedEffectsPlayBesideTheMusic) {
+    const std::string copy = TempDir() + "/shot.mp3";
+    {
+        FILE* in = fopen(ORV_GAME_DIR "/Kv/se/beshot.mp3", "rb");
+        FILE* out = fopen(copy.c_str(), "wb");
+        ASSERT_TRUE(in && out);
+        for (int c; (c = fgetc(in)) != EOF;) fputc(c, out);
+        fclose(in);
+        fclose(out);
+    }
+    const int music = LoadSoundMem(WriteWav("song.wav", 12, 8000).c_str());
+    const int shot = LoadSoundMem(ORV_GAME_DIR "/Kv/se/explosion.mp3");
+    const int gone = LoadSoundMem(copy.c_str());
+    ASSERT_NE(music, -1);
+    ASSERT_NE(shot, -1);
+    ASSERT_NE(gone, -1);
+    EXPECT_EQ(CheckSoundMem(shot), 0);
+    PlaySoundMem(music, DX_PLAYTYPE_LOOP);
+    EXPECT_EQ(PlaySoundMem(shot, DX_PLAYTYPE_BACK), 0);
+    EXPECT_EQ(CheckSoundMem(shot), 1);
+    EXPECT_EQ(CheckSoundMem(music), 1); // the effect did not take the stream
+    EXPECT_TRUE(EndsWithin(shot, 5000));
+    EXPECT_EQ(PlaySoundMem(shot, DX_PLAYTYPE_BACK), 0); // again, from what was decoded
+    EXPECT_EQ(CheckSoundMem(shot), 1);
+    std::remove(copy.c_str());
+    EXPECT_EQ(PlaySoundMem(gone, DX_PLAYTYPE_BACK), -1);
+    EXPECT_EQ(CheckSoundMem(gone), 0);
+    EXPECT_EQ(CheckSoundMem(music), 1);
+}
+
 TEST_F(PlatformSound, FailedLoadsAndBadHandles) {
     EXPECT_EQ(LoadSoundMem((TempDir() + "/missing.wav").c_str()), -1);
     std::string junk = TempDir() + "/junk.mp3";

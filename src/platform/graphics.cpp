@@ -41,6 +41,8 @@ struct TextureResource {
     SDL_Texture* Texture = nullptr;
     int Width = 0, Height = 0;
     bool PartialAlpha = false; // some pixel neither see-through nor opaque
+    bool AllOpaque = false;    // every pixel opaque
+    Uint32 Format = SDL_PIXELFORMAT_ARGB8888;
     // One bit per pixel, row by row: the pixel is fully opaque. Tells which cells of a sheet can
     // be copied without blending.
     std::vector<uint64_t> OpaqueBits;
@@ -118,6 +120,7 @@ void KeyTransparentColour(SDL_Surface* s) {
 void ClassifyAlpha(SDL_Surface* s, TextureResource& res) {
     res.WordsPerRow = (s->w + 63) / 64;
     res.OpaqueBits.assign(static_cast<size_t>(res.WordsPerRow) * static_cast<size_t>(s->h), 0);
+    res.AllOpaque = true;
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; y++) {
         const Uint32* row =
@@ -128,6 +131,7 @@ void ClassifyAlpha(SDL_Surface* s, TextureResource& res) {
             const Uint32 a = row[x] >> 24;
             if (a == 255) bits[x / 64] |= uint64_t{1} << (x % 64);
             if (a != 0 && a != 255) res.PartialAlpha = true;
+            if (a != 255) res.AllOpaque = false;
         }
     }
     SDL_UnlockSurface(s);
@@ -159,7 +163,23 @@ std::shared_ptr<TextureResource> LoadTexture(const char* path) {
     if (!ownAlpha) KeyTransparentColour(s);
     auto res = std::make_shared<TextureResource>();
     ClassifyAlpha(s, *res);
-    res->Texture = SDL_CreateTextureFromSurface(platform::Renderer, s);
+    // A picture with no see-through pixel is kept in the screen's own format: copied opaquely,
+    // it is then a copy of rows, and the alpha channel would be read by nothing. That format is
+    // a 32-bit one whose colours lie where ours do, so the pixels go in as they are.
+    const Uint32 screen = platform::ScreenPixelFormat();
+    const bool sameLayout = SDL_BYTESPERPIXEL(screen) == 4 && SDL_PIXELORDER(screen) == SDL_PACKEDORDER_XRGB;
+    if (res->AllOpaque && screen != SDL_PIXELFORMAT_ARGB8888 && sameLayout) {
+        res->Texture = SDL_CreateTexture(platform::Renderer, screen, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+        if (res->Texture && SDL_UpdateTexture(res->Texture, nullptr, s->pixels, s->pitch) != 0) {
+            SDL_DestroyTexture(res->Texture);
+            res->Texture = nullptr;
+        }
+    }
+    if (!res->Texture) res->Texture = SDL_CreateTextureFromSurface(platform::Renderer, s);
+    Uint32 made = 0;
+    res->Format = SDL_PIXELFORMAT_ARGB8888;
+    if (res->Texture && SDL_QueryTexture(res->Texture, &made, nullptr, nullptr, nullptr) == 0)
+        res->Format = made;
     res->Width = s->w;
     res->Height = s->h;
     SDL_FreeSurface(s);
@@ -197,8 +217,8 @@ SDL_BlendMode DrawBlend(const ImageEntry& img, bool transparent) {
 // The software renderer's colouring of a sheet made once: the sheet copied through the colour
 // modulation onto a screen of its own, its rows turned for a mirrored one.
 SDL_Texture* MakeVariant(TextureResource& res, Uint32 colour, bool mirrored) {
-    SDL_Texture* v = SDL_CreateTexture(platform::Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                       res.Width, res.Height);
+    SDL_Texture* v =
+        SDL_CreateTexture(platform::Renderer, res.Format, SDL_TEXTUREACCESS_TARGET, res.Width, res.Height);
     if (!v) return nullptr;
     SDL_Texture* before = SDL_GetRenderTarget(platform::Renderer);
     bool ok = SDL_SetRenderTarget(platform::Renderer, v) == 0;
@@ -208,8 +228,7 @@ SDL_Texture* MakeVariant(TextureResource& res, Uint32 colour, bool mirrored) {
     ok = ok && SDL_RenderCopy(platform::Renderer, res.Texture, nullptr, nullptr) == 0;
     if (ok && mirrored) {
         std::vector<Uint32> pixels(static_cast<size_t>(res.Width) * static_cast<size_t>(res.Height));
-        ok = SDL_RenderReadPixels(platform::Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                  res.Width * 4) == 0;
+        ok = SDL_RenderReadPixels(platform::Renderer, nullptr, res.Format, pixels.data(), res.Width * 4) == 0;
         for (int y = 0; ok && y < res.Height; y++) {
             Uint32* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(res.Width);
             std::reverse(row, row + res.Width);

@@ -43,6 +43,9 @@ struct LayerRecord {
     std::vector<uint32_t> Captured;
     int CapturedW = 0, CapturedH = 0;
     ImVector<ImWchar> GlyphRanges;
+    // Every character the atlas was asked to hold: ASCII and the texts of the menu, the dialogs
+    // and the message box, more added as texts with new characters come up.
+    ImFontGlyphRangesBuilder Glyphs;
     // The menu bar as a picture, drawn again only when ImGui's drawing of it changes.
     SDL_Texture* Bar = nullptr;
     int BarW = 0, BarH = 0;
@@ -68,21 +71,50 @@ std::string MenuLabel(const char* text) {
     return out;
 }
 
-void LoadFonts(ImGuiIO& io) {
-    // The Japanese set plus every character the resources use, so no label shows a blank.
-    ImFontGlyphRangesBuilder builder;
-    builder.AddRanges(io.Fonts->GetGlyphRangesJapanese());
+// Adds the characters of text to the wanted set; true when one of them was not in it.
+bool WantGlyphs(const char* text) {
+    bool added = false;
+    const char* end = text + std::strlen(text);
+    for (const char* p = text; p < end;) {
+        unsigned int c = 0;
+        const int n = ImTextCharFromUtf8(&c, p, end);
+        if (n <= 0) break;
+        p += n;
+        if (c == 0 || c > IM_UNICODE_CODEPOINT_MAX) continue;
+        if (!Layer.Glyphs.GetBit(c)) {
+            Layer.Glyphs.AddChar(static_cast<ImWchar>(c));
+            added = true;
+        }
+    }
+    return added;
+}
+
+// The texts that can show now; true when one brought a character the atlas lacks.
+bool WantShownGlyphs() {
+    bool added = false;
     for (const auto& d : LiveDialogs()) {
-        builder.AddText(d->Text.c_str());
-        for (const auto& c : d->Controls) builder.AddText(c->Text.c_str());
+        added |= WantGlyphs(d->Text.c_str());
+        for (const auto& c : d->Controls) added |= WantGlyphs(c->Text.c_str());
     }
     int count = 0;
     if (const MenuItemTemplate* items = InstalledMenu(&count))
         for (int i = 0; i < count; ++i)
-            if (items[i].Text) builder.AddText(items[i].Text);
-    builder.AddText("ヴァージョン情報ルカンダ３仮ｷｬﾝｾﾙ");
+            if (items[i].Text) added |= WantGlyphs(items[i].Text);
+    if (MessageBoxState.Shown) {
+        added |= WantGlyphs(MessageBoxState.Text.c_str());
+        added |= WantGlyphs(MessageBoxState.Caption.c_str());
+    }
+    return added;
+}
+
+// The atlas holds only the characters that can show: a full Japanese set would cost a large
+// texture and its build at start-up for a few dozen characters.
+void LoadFonts(ImGuiIO& io) {
+    Layer.Glyphs.AddRanges(io.Fonts->GetGlyphRangesDefault());
+    WantGlyphs("ヴァージョン情報ルカンダ３仮ｷｬﾝｾﾙ");
+    WantShownGlyphs();
     Layer.GlyphRanges.clear();
-    builder.BuildRanges(&Layer.GlyphRanges);
+    Layer.Glyphs.BuildRanges(&Layer.GlyphRanges);
     const char* paths[] = {"/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
                            "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
                            "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf"};
@@ -94,6 +126,17 @@ void LoadFonts(ImGuiIO& io) {
         if (io.Fonts->AddFontFromFileTTF(path, FontPixels, &config, Layer.GlyphRanges.Data)) return;
     }
     io.Fonts->AddFontDefault();
+}
+
+// A text set while the game runs brought new characters: the atlas is built again with them
+// before the frame that shows it.
+void RebuildFontsIfNeeded() {
+    if (!WantShownGlyphs()) return;
+    ImGuiIO& io = ImGui::GetIO();
+    ImGui_ImplSDLRenderer_DestroyFontsTexture();
+    io.Fonts->Clear();
+    LoadFonts(io);
+    Layer.BarSignature = 0;
 }
 
 void StartImGui(SDL_Window* window, SDL_Renderer* renderer) {
@@ -497,7 +540,7 @@ bool DrawBarFromPicture(SDL_Renderer* renderer, ImDrawData* dd) {
     if (!Layer.Bar || Layer.BarW != w || Layer.BarH != h || Layer.BarSignature != signature) {
         if (!Layer.Bar || Layer.BarW != w || Layer.BarH != h) {
             if (Layer.Bar) SDL_DestroyTexture(Layer.Bar);
-            Layer.Bar = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            Layer.Bar = SDL_CreateTexture(renderer, ScreenPixelFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
             if (!Layer.Bar) return false;
             SDL_SetTextureBlendMode(Layer.Bar, SDL_BLENDMODE_NONE);
             Layer.BarW = w;
@@ -521,6 +564,7 @@ void OverlayHook(SDL_Renderer* renderer) {
         Layer.InFrame = true;
         Layer.KeyboardTaken = false;
         Layer.RoutedFocused = false;
+        RebuildFontsIfNeeded();
         ImGui_ImplSDLRenderer_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();

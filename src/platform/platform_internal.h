@@ -35,6 +35,9 @@ void DrawingCoversScreen();
 bool CoversDrawScreen(const SDL_FRect& r);
 // The renderer is SDL's software one (colour modulation and flips cost a pass over the pixels).
 bool SoftwareRenderer();
+// The pixel format of the two screens: the window's own under the software renderer, so that a
+// present is a plain copy; opaque sheets are kept in it too.
+Uint32 ScreenPixelFormat();
 // The cheaper ways of drawing the same picture are on (a developer hook turns them off to compare).
 bool ShortcutsOn();
 // Counts the presents: the frames shown so far.

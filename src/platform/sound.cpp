@@ -30,6 +30,8 @@ struct SoundEntry {
     Uint32 WavBytes = 0;
     SDL_AudioSpec WavSpec{};
     Uint8* Converted = nullptr; // the chunk's samples, ours to free
+    // A short compressed file, decoded on its first play rather than at load.
+    std::string Deferred;
     Mix_Music* Music = nullptr;
     int Volume = 255;    // the kit's scale 0..255
     int Channel = -1;    // the channel a chunk last started on
@@ -125,6 +127,15 @@ bool MakeChunk(SoundEntry& e) {
     return true;
 }
 
+// A short compressed file becomes its decoded samples on the first play; one that will not
+// decode whole plays as a stream instead, as it would have from the start.
+void DecodeDeferred(SoundEntry& e) {
+    if (e.Deferred.empty()) return;
+    e.Chunk = Mix_LoadWAV(e.Deferred.c_str());
+    if (!e.Chunk) e.Music = Mix_LoadMUS(e.Deferred.c_str());
+    e.Deferred.clear();
+}
+
 // A WAV file short enough to be held whole, read once as it is; false for anything else.
 bool LoadShortWav(const std::string& file, SoundEntry& e) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
@@ -195,15 +206,13 @@ int LoadSoundMem(const char* path, int, int) {
     double length = music ? Mix_MusicDuration(music) : 0;
     if (music && (length < 0 || length > StreamSeconds)) {
         e.Music = music;
+    } else if (music) {
+        // Short: decoded whole, but only when it first plays, so loading reads headers alone.
+        Mix_FreeMusic(music);
+        e.Deferred = file;
     } else {
         e.Chunk = Mix_LoadWAV(file.c_str());
-        if (e.Chunk) {
-            if (music) Mix_FreeMusic(music);
-        } else if (music) {
-            e.Music = music;
-        } else {
-            return -1;
-        }
+        if (!e.Chunk) return -1;
     }
     Snd.Entries.push_back(e);
     return SoundHandleBase + static_cast<int>(Snd.Entries.size()) - 1;
@@ -221,6 +230,7 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag) {
     int i = 0;
     SoundEntry* e = FindSound(handle, &i);
     if (!e) return -1;
+    DecodeDeferred(*e);
     bool loop = playType == DX_PLAYTYPE_LOOP;
     if (e->Music) {
         if (MusicPlaying(i)) {

@@ -44,6 +44,7 @@ struct WindowRecord {
     // does not cover the whole screen: a background painted over it makes it needless.
     bool BackClearPending = false, FrontClearPending = false;
     bool Software = false; // the renderer is SDL's software one
+    Uint32 Format = SDL_PIXELFORMAT_ARGB8888;
     bool Shortcuts = true;
     unsigned PresentSerial = 0;
     int LockFd = -1;
@@ -78,8 +79,7 @@ void ReleaseInstanceLock() {
 }
 
 SDL_Texture* MakeScreenTexture() {
-    SDL_Texture* t = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                       Win.Width, Win.Height);
+    SDL_Texture* t = SDL_CreateTexture(Renderer, Win.Format, SDL_TEXTUREACCESS_TARGET, Win.Width, Win.Height);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(Renderer, t);
@@ -213,6 +213,15 @@ bool CreateRenderer() {
     SDL_RendererInfo info{};
     Win.Software = Renderer && SDL_GetRendererInfo(Renderer, &info) == 0 && info.name &&
                    SDL_strcmp(info.name, "software") == 0;
+    // The software renderer converts every pixel of a present into the window's format unless
+    // the screens already are in it; an alpha channel the window lacks is of no use on a screen.
+    Win.Format = SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_Surface* surface = Win.Software ? SDL_GetWindowSurface(Window) : nullptr) {
+        const Uint32 f = surface->format->format;
+        if (SDL_BYTESPERPIXEL(f) == 4 && !SDL_ISPIXELFORMAT_FOURCC(f) &&
+            SDL_PIXELTYPE(f) == SDL_PIXELTYPE_PACKED32)
+            Win.Format = f;
+    }
     return Renderer != nullptr;
 }
 
@@ -224,6 +233,10 @@ bool IsStarted() {
 
 bool SoftwareRenderer() {
     return Win.Software;
+}
+
+Uint32 ScreenPixelFormat() {
+    return Win.Format;
 }
 
 void ForgetRenderState() {
