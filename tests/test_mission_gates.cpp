@@ -51,29 +51,6 @@ bool Playing(int handle) {
     return handle != -1 && CheckSoundMem(handle) == 1;
 }
 
-std::string WriteSilence(const char* name) {
-    std::string path = ProgramTempFolder().File(name);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    const uint32_t rate = 22050, bytes = rate * 2;
-    auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
-    auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
-    std::fwrite("RIFF", 1, 4, f);
-    u32(36 + bytes);
-    std::fwrite("WAVEfmt ", 1, 8, f);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    std::fwrite("data", 1, 4, f);
-    u32(bytes);
-    for (uint32_t i = 0; i < bytes; ++i) std::fputc(0, f);
-    std::fclose(f);
-    return path;
-}
-
 void StandAt(double x) {
     Player.X = x;
     Player.Y = 9 * 32;

@@ -32,3 +32,7 @@ const TempFolder& ProgramTempFolder();
 // A whole file as bytes ("" when it cannot be read), and a file written with exactly these bytes.
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+
+// A second of silence as a 16-bit mono WAV in the program's folder, long enough to be seen playing
+// while it loops; answers its path.
+std::string WriteSilence(const char* name);
