@@ -30,10 +30,6 @@ void Lose(CMovableObject& o) {
     o.DrawLayer = 0;
 }
 
-void StartSeOnce(SeId id) {
-    if (CheckSoundMem(SeHandles[id]) != 1) PlaySoundMem(SeHandles[id], DX_PLAYTYPE_BACK, 1);
-}
-
 bool TouchesItem(const CMovableObject& o) {
     return PlayerContactCircle(o.X + 16, o.Y, 15) == 1;
 }
@@ -345,7 +341,7 @@ void HiddenOneUpContent(int32_t slot) {
 void PoisonMushroom(int32_t slot) {
     WalkingItem(slot, {2.0, 19, true, 0}, [](CMovableObject& o) {
         HurtPlayerByMushroom(o.X);
-        StartSeOnce(SeDokukinoko);
+        PlaySeIfQuiet(SeDokukinoko);
     });
 }
 
@@ -354,7 +350,7 @@ void DeadlyMushroom(int32_t slot) {
         Player.Hp = 0;
         AddScore(-500);
         Player.JumpTime = 0;
-        StartSeOnce(SeDokukinoko);
+        PlaySeIfQuiet(SeDokukinoko);
         RestartSe(SeKilled);
     });
 }

@@ -27,11 +27,6 @@ bool WalkingScheme(int32_t mode) {
     return mode == ActionModeSelect || mode == ActionModeDirect;
 }
 
-// The boomerang's sounds ring on rather than starting over at every touch.
-void StartIfQuiet(SeId id) {
-    if (CheckSoundMem(SeHandles[id]) != 1) PlaySoundMem(SeHandles[id], DX_PLAYTYPE_BACK, 1);
-}
-
 EnemyHitRule SpreadRule(int32_t age) {
     EnemyHitRule r;
     r.ImmuneKinds = SpreadImmune.data();
@@ -189,7 +184,7 @@ void CPlayer::UpdateBoomerang() {
         s.WorkD[1] += 0.04;
         s.WorkD[0] += 0.41887906666666663;
         s.Age++;
-        StartIfQuiet(SeBoomerang);
+        PlaySeIfQuiet(SeBoomerang);
         // Caught whenever it crosses the player's column, however high or low.
         if (s.Age > 119 || (s.X > X - 16 && s.X < X + 16)) {
             s.Active = 0;
@@ -201,9 +196,9 @@ void CPlayer::UpdateBoomerang() {
         for (int i = 0; i < EnemyPoolSize; ++i) {
             rule.SurvivorCooldown = IsBossKind(Enemies[i].Kind) ? 30 : 10;
             const int r = HitEnemy(i, area, s.Slot, rule);
-            if (r == HitRefused && frame % 5 == 0) StartIfQuiet(SeDangunnohit);
-            if (r == HitHurt || r == HitDefeated) StartIfQuiet(SeBoomeranghit);
-            if (r == HitDefeated) StartIfQuiet(SeBeshot);
+            if (r == HitRefused && frame % 5 == 0) PlaySeIfQuiet(SeDangunnohit);
+            if (r == HitHurt || r == HitDefeated) PlaySeIfQuiet(SeBoomeranghit);
+            if (r == HitDefeated) PlaySeIfQuiet(SeBeshot);
         }
     }
 }

@@ -350,6 +350,11 @@ void RestartSe(SeId id) {
     PlaySoundMem(SeHandles[id], DX_PLAYTYPE_BACK, 1);
 }
 
+void PlaySeIfQuiet(SeId id) {
+    if (id < 0 || id >= SeCount) return;
+    if (CheckSoundMem(SeHandles[id]) != 1) PlaySoundMem(SeHandles[id], DX_PLAYTYPE_BACK, 1);
+}
+
 void StopAllMusicNow() {
     StopSoundMem(SeHandles[SeSpark]);
     StopSoundMem(SeHandles[SeGameover]);

@@ -203,6 +203,9 @@ int PlaySe(int handle, int playType);
 // Gameplay's restart of an effect: stop it and play it again from the top in the background,
 // straight on the platform (the switches are not consulted).
 void RestartSe(SeId id);
+// Plays the effect in the background unless it is already playing (it rings on instead of
+// starting over), straight on the platform.
+void PlaySeIfQuiet(SeId id);
 // Stops every music track that may be playing (the nine, the stage's, its intro's, the bosses'),
 // straight on the platform.
 void StopAllMusicNow();
