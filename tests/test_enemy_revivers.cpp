@@ -457,7 +457,7 @@ TEST(Revivers, TheAuraHurtsAtItsRadiusAndEndsWithItsOwner) {
     EXPECT_EQ(ActiveShots(), 0);
 }
 
-TEST(Revivers, TheSparkStopsOnPauseStageStartAndDefeat) {
+TEST(Revivers, TheSparkStopsOnPauseStageStartDefeatAndAFallOntoTheWalker) {
     struct Case {
         const char* what;
         void (*end)(int slot);
@@ -476,6 +476,16 @@ TEST(Revivers, TheSparkStopsOnPauseStageStartAndDefeat) {
              [](int slot) {
                  PlayerLandsOn(Enemies[slot]);
                  EnemyStepFrame();
+             }},
+        // A player still knocked back cannot stomp: the fall onto the walker hurts instead.
+        {.what = "fall onto it that stomps nothing",
+         .end =
+             [](int slot) {
+                 PlayerLandsOn(Enemies[slot]);
+                 Player.KnockbackTimer = 5;
+                 EnemyStepFrame();
+                 ASSERT_EQ(Enemies[slot].Alive, 1);
+                 Player.KnockbackTimer = 0;
              }},
     };
     for (const Case& c : cases) {

@@ -394,7 +394,13 @@ void EnemyLunger(int32_t slot) {
 }
 
 void EnemyAuraWalker(int32_t slot) {
+    if (!IsEnemySlot(slot) || Enemies[slot].Active != 1) return;
+    const CEnemy& e = Enemies[slot];
+    // The contact its frame is about to take: a player falling onto it silences the spark for that
+    // frame, stomp or not. (Before its first frame sets its hit rectangle it holds no effect.)
+    const bool fallenOnto = e.Alive == 1 && e.Age > 0 && PlayerContactRect(e.HitRect()) == 2;
     RunEnemyFrame(slot, AuraWalkerFrame);
+    if (fallenOnto) StopEnemyLoop(slot);
 }
 
 void EnemyShellWalker(int32_t slot) {
