@@ -208,7 +208,9 @@ TEST_F(OptionFile, RewriteKeepsTheLinkAndTheMode) {
         const std::string& file = c.Linked ? target : Path;
         WriteFileBytes(file, "[VOLUME BGM] = 10\n");
         ASSERT_EQ(chmod(file.c_str(), c.Mode), 0) << c.What;
-        if (c.Linked) ASSERT_EQ(symlink(target.c_str(), Path.c_str()), 0) << c.What;
+        if (c.Linked) {
+            ASSERT_EQ(symlink(target.c_str(), Path.c_str()), 0) << c.What;
+        }
         Options.VolumeBgm = 30;
         ASSERT_EQ(SaveOptionFile(Path.c_str()), 0) << c.What;
 

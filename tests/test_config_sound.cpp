@@ -28,7 +28,7 @@ namespace {
 
 // A two-second square wave: long enough to still be playing when a test looks.
 void WriteWav(const std::string& path) {
-    WavShape wav{.Rate = 8000, .Bits = 8};
+    WavShape wav{.Rate = 8000, .Bits = 8, .Samples = {}};
     for (uint32_t i = 0; i < wav.Rate * 2; ++i) wav.Samples.push_back(char((i / 20) % 2 ? 200 : 56));
     WriteFileBytes(path, WavBytes(wav));
 }

@@ -27,7 +27,7 @@ std::string TempDir() {
 // A mono 16-bit WAV of a 440 Hz tone.
 std::string WriteWav(const std::string& name, double seconds, int rate = 22050) {
     const std::string path = TempDir() + "/" + name;
-    WavShape wav{.Rate = static_cast<uint32_t>(rate)};
+    WavShape wav{.Rate = static_cast<uint32_t>(rate), .Samples = {}};
     const auto samples = static_cast<uint32_t>(seconds * rate);
     for (uint32_t i = 0; i < samples; i++) {
         const auto v =
