@@ -356,8 +356,16 @@ TEST_F(PlatformDraw, PicturesBeyondWhatTheGameHoldsAreRefused) {
         std::string Path;
         int Width; // 0: refused
     };
+    // A PNG cut before its end chunk, and one whose transparency chunk claims more bytes than the
+    // file holds (the decoder would read it again and again without end).
+    const std::string whole =
+        ReadFileBytes(WritePng("whole.png", 4, 4, std::vector<uint32_t>(16, 0x123456), false));
+    WriteFileBytes(TempDir() + "/no_end.png", whole.substr(0, whole.size() - 12));
     const Case cases[] = {
         {WritePng("wide.png", 65535, 1, std::vector<uint32_t>(65535, 0x123456), false), 65535},
+        {TempDir() + "/whole.png", 4},
+        {TempDir() + "/no_end.png", 0},
+        {std::string(ORV_FIXTURES) + "/pictures/chunk_past_end.png", 0},
         {WritePng("wider.png", 65536, 1, std::vector<uint32_t>(65536, 0x123456), false), 0},
         {bmp, 8},
         {TempDir() + "/claims_more.bmp", 0},

@@ -186,13 +186,27 @@ bool JpegSize(const std::vector<Uint8>& b, long long& w, long long& h) {
     return false;
 }
 
+// True when every chunk of a PNG lies inside the file up to its end chunk. The decoder reads a
+// chunk that claims more bytes than the file holds over and over without end, so such a file must
+// never reach it.
+bool PngChunksWhole(const std::vector<Uint8>& b) {
+    size_t at = 8;
+    while (at + 12 <= b.size()) {
+        const size_t length = BigEndian(b, at, 4);
+        if (length > b.size() - at - 12) return false;
+        if (SDL_memcmp(b.data() + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 // The file's format and its size as its header gives it; nullptr for any other format.
 const char* PictureSize(const std::vector<Uint8>& b, long long& w, long long& h) {
     static const Uint8 png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (b.size() >= 24 && SDL_memcmp(b.data(), png, 8) == 0) {
         w = BigEndian(b, 16, 4);
         h = BigEndian(b, 20, 4);
-        return "PNG";
+        return PngChunksWhole(b) ? "PNG" : nullptr;
     }
     if (b.size() >= 26 && b[0] == 'B' && b[1] == 'M') {
         const bool core = LittleEndian(b, 14, 4) == 12; // the oldest header keeps 16-bit sizes
