@@ -16,6 +16,7 @@
 #include "shell/data/char_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
+#include "shell/data/sound_table.h"
 #include "world/actors.h"
 #include "world/cells.h"
 
@@ -508,6 +509,51 @@ TEST(AttackBeam, TheIceWaveFreezesWhatItBeatsAndStunsAReviver) {
             EXPECT_EQ(e.Work[1], SlotNormal) << c.Name;
         }
         EXPECT_EQ(GameState.Score, 100) << c.Name;
+    }
+}
+
+// A defeat restarts its row's sound whatever kind it beats, but for the ice wave's freeze, which a
+// reviving kind (stunned, not frozen) does not get.
+TEST(AttackBeam, ADefeatSoundsItsRowButTheFreezeSkipsAReviver) {
+    const struct {
+        const char* Name;
+        int Action;
+        int Kind;
+        int Sound;
+        bool Restarted;
+    } cases[] = {
+        {.Name = "beam, walker",
+         .Action = ActionBeam,
+         .Kind = EnemyKindWalker,
+         .Sound = SeBeshot,
+         .Restarted = true},
+        {.Name = "beam, puncher",
+         .Action = ActionBeam,
+         .Kind = EnemyKindPuncher,
+         .Sound = SeBeshot,
+         .Restarted = true},
+        {.Name = "ice wave, walker",
+         .Action = ActionIceWave,
+         .Kind = EnemyKindWalker,
+         .Sound = SeIcewavefreeze,
+         .Restarted = true},
+        {.Name = "ice wave, puncher",
+         .Action = ActionIceWave,
+         .Kind = EnemyKindPuncher,
+         .Sound = SeIcewavefreeze,
+         .Restarted = false},
+    };
+    for (const auto& c : cases) {
+        SetUpAttacker(c.Action);
+        const int target = PlaceTarget(c.Kind, 300 + 100, FloorY - 32, 1);
+        ASSERT_GE(target, 0) << c.Name;
+        // Already sounding (the beam's hit plays it only when quiet), so only a restart shows.
+        const LoopingEffect sound(c.Sound);
+        ASSERT_TRUE(sound.Loaded()) << c.Name;
+        PlayerFrame({KeyX});
+        for (int f = 0; f < 80 && Enemies[target].Alive; ++f) PlayerFrame();
+        ASSERT_EQ(Enemies[target].Alive, 0) << c.Name;
+        EXPECT_EQ(sound.StartedAgain(), c.Restarted) << c.Name;
     }
 }
 

@@ -122,7 +122,9 @@ void HitWithShot(const CPlayer::CFireball& s, HitTable table) {
         const int r = HitEnemy(i, area, s.Slot, row.Rule);
         if (r == HitRefused) Cue(row.Refused);
         if (r == HitHurt || r == HitDefeated) Cue(row.Hit);
-        if (r != HitDefeated || IsReviverKind(i)) continue;
+        if (r != HitDefeated) continue;
+        // A reviving kind the ice beats is stunned, not frozen: no freeze, and no sound of one.
+        if (row.Freezes && IsReviverKind(i)) continue;
         Cue(row.Defeat);
         if (row.Freezes) {
             Enemies[i].Work[0] = Player.CharIndex;
