@@ -311,14 +311,14 @@ TEST(AttackBeam, ABeamThatThinsToNothingEndsBeforeItTurnsInsideOut) {
     EXPECT_EQ(beam->Active, 0);
 }
 
-TEST(AttackBeam, ABeamThatFindsNoFreeEntryCostsNothing) {
+TEST(AttackBeam, ABeamThatFindsNoFreeEntryIsNotMadeAndStaysPaid) {
     SetUpAttacker(ActionBeam);
     FillShotTable(0);
     PlayerFrame({KeyX});
     EXPECT_EQ(Player.Gauge[SlotNormal], 90); // paid at the start
     PlayerFrames(40);
     EXPECT_EQ(PlayerShotsOfType(ProjectileBeam), 0);
-    EXPECT_EQ(Player.Gauge[SlotNormal], 100);
+    EXPECT_EQ(Player.Gauge[SlotNormal], 90);
     PlayerFrames(60);
     EXPECT_EQ(Player.SlotState[SlotNormal], 0);
 }

@@ -271,10 +271,8 @@ void CPlayer::ActionBeam(int slot) {
         const int32_t e = GameState.FrameCount - ActionTime;
         if (e == 30) {
             const int index = FindFreeShot();
-            if (index < 0) {
-                // No room for the beam: the wind-up was for nothing, and it costs nothing.
-                Gauge[slot] = std::min(100, Gauge[slot] + Consumption(*this, slot));
-            } else {
+            // No room for the beam: the wind-up was for nothing, and what it cost stays paid.
+            if (index >= 0) {
                 CFireball& s = FreshShot(*this, index, ProjectileBeam, slot);
                 s.Dir = Facing;
                 s.X = Facing == 0 ? X - 16 : X + 48;
