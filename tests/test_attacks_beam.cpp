@@ -438,19 +438,27 @@ TEST(AttackBeam, TheFlameNeedsSixFreeEntriesAndAGaugeAboveZero) {
     EXPECT_EQ(Player.SlotState[SlotNormal], 1);
 }
 
-TEST(AttackBeam, TheFlamesNeverLeaveTheGaugeBelowZero) {
-    SetUpAttacker(ActionFlameBlast);
-    Player.Gauge[SlotNormal] = 12;
-    ChargeFlame(60);
-    PlayerFrame();
-    EXPECT_EQ(Player.Gauge[SlotNormal], 0);                      // 12 - 10 - 5 stops at 0
-    EXPECT_EQ(CountFlames().Burning + CountFlames().Waiting, 5); // and the third pair is not raised
-
-    SetUpAttacker(ActionFlameBlast);
-    Player.Gauge[SlotNormal] = 4; // below the blast's own cost
-    ChargeFlame(12);
-    PlayerFrame();
-    EXPECT_EQ(Player.Gauge[SlotNormal], 0);
+// The blast pays its whole cost whatever is left, and a further pair while the gauge is above 0,
+// so the gauge may end below 0 (the panel shows 0).
+TEST(AttackBeam, TheFlamesMayLeaveTheGaugeBelowZero) {
+    const struct {
+        int Gauge;
+        int Hold;
+        int Left;
+        int Flames; // the charge entry and the pairs raised
+    } cases[] = {
+        {.Gauge = 12, .Hold = 60, .Left = -3, .Flames = 5}, // 12 - 10 - 5: no third pair
+        {.Gauge = 4, .Hold = 12, .Left = -6, .Flames = 3},  // below the blast's own cost
+        {.Gauge = 1, .Hold = 60, .Left = -9, .Flames = 3},  // the inner pair is free
+    };
+    for (const auto& c : cases) {
+        SetUpAttacker(ActionFlameBlast);
+        Player.Gauge[SlotNormal] = c.Gauge;
+        ChargeFlame(c.Hold);
+        PlayerFrame();
+        EXPECT_EQ(Player.Gauge[SlotNormal], c.Left) << c.Gauge;
+        EXPECT_EQ(CountFlames().Burning + CountFlames().Waiting, c.Flames) << c.Gauge;
+    }
 }
 
 TEST(AttackBeam, FlamesThatFindNoFreeEntryAreNotRaisedNorPaid) {

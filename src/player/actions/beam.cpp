@@ -133,10 +133,6 @@ void HitWithShot(const CPlayer::CFireball& s, HitTable table) {
     }
 }
 
-void PayGauge(CPlayer& p, int slot, int32_t amount) {
-    p.Gauge[slot] = std::max(0, p.Gauge[slot] - amount);
-}
-
 int32_t Consumption(const CPlayer& p, int slot) {
     return PlayedCharacter(p.CharIndex).GaugeConsumption[slot];
 }
