@@ -1,6 +1,6 @@
 // The beam, the flame blast, the ice wave and the lightning: what one use puts in the shot table,
 // where its shots go and when they end, what it costs, what it does to enemies, and the ways each
-// could leave a broken shot, a negative gauge or the player held for good.
+// could leave a broken shot or the player held for good.
 #include <gtest/gtest.h>
 
 #include "attack_fixture.h"

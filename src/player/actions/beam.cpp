@@ -10,7 +10,6 @@
 #include "shell/data/sound_table.h"
 #include "world/actors.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
