@@ -706,7 +706,9 @@ TEST_F(BossFight, ARoutineCutShortLetsThePlayerGoButAStunOnlyPauses) {
         ASSERT_EQ(Boss().Alive == 0, c.How != Cut::PhaseChange && c.How != Cut::Removed);
         EXPECT_EQ(Player.Control == 1, c.Lets);
         EXPECT_EQ(Releases >= 1, c.Lets);
-        if (c.Lets) EXPECT_EQ(TimerAtRelease, 50); // the hook sees the hold before anything clears it
+        if (c.Lets) {
+            EXPECT_EQ(TimerAtRelease, 50); // the hook sees the hold before anything clears it
+        }
     }
 }
 
