@@ -91,17 +91,26 @@ TEST_F(PlatformSound, SeveralHandlesPlayAtOnceAndRestartFromTheTop) {
     ASSERT_NE(a, -1);
     ASSERT_NE(b, -1);
     EXPECT_NE(a, b);
+    EXPECT_EQ(PlatformSoundStartMark(a), 0);
     PlaySoundMem(a, DX_PLAYTYPE_BACK);
     PlaySoundMem(b, DX_PLAYTYPE_BACK);
     EXPECT_EQ(CheckSoundMem(a), 1);
     EXPECT_EQ(CheckSoundMem(b), 1);
+    const int first = PlatformSoundStartMark(a);
+    EXPECT_GT(PlatformSoundStartMark(b), first);
     // The game's way to restart an effect.
     StopSoundMem(a);
     PlaySoundMem(a, DX_PLAYTYPE_BACK, 1);
     EXPECT_EQ(CheckSoundMem(a), 1);
     EXPECT_EQ(CheckSoundMem(b), 1);
+    const int restarted = PlatformSoundStartMark(a);
+    EXPECT_GT(restarted, PlatformSoundStartMark(b));
     PlaySoundMem(a, DX_PLAYTYPE_BACK, 0); // already playing: goes on
     EXPECT_EQ(CheckSoundMem(a), 1);
+    EXPECT_EQ(PlatformSoundStartMark(a), restarted);
+    PlaySoundMem(a, DX_PLAYTYPE_BACK, 1); // from the top while playing
+    EXPECT_GT(PlatformSoundStartMark(a), restarted);
+    EXPECT_EQ(PlatformSoundStartMark(-5), -1);
 }
 
 TEST_F(PlatformSound, LongFilesStreamAndOneStreamPlaysAtATime) {

@@ -46,6 +46,7 @@ struct SoundEntry {
     int Volume = 255;    // 0..255, see MixerVolume
     int Channel = -1;    // the channel a chunk last started on
     double ResumeAt = 0; // where a stopped music goes on when played without the top flag
+    int StartMark = 0;   // the mark of its latest start from the top, 0 before the first
 };
 
 struct SoundRecord {
@@ -53,6 +54,7 @@ struct SoundRecord {
     std::vector<SoundEntry> Entries;
     std::vector<int> ChannelOwner; // entry index that last started each channel
     int MusicOwner = -1;           // entry whose music holds the stream
+    int LastMark = 0;              // the mark the latest start of any sound took
 };
 
 SoundRecord Snd;
@@ -323,6 +325,7 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag) {
         Snd.ChannelOwner[ch] = i;
         e->Channel = ch;
     }
+    e->StartMark = ++Snd.LastMark;
     if (playType == DX_PLAYTYPE_NORMAL) {
         // The blocking play: wait for the end (a looping sound is not waited for).
         while (CheckSoundMem(handle) == 1) SDL_Delay(5);
@@ -360,4 +363,9 @@ int InitSoundMem() {
         if (Snd.Entries[i].Live) FreeEntry(Snd.Entries[i], static_cast<int>(i));
     // The dead entries stay, so an old handle never names a sound loaded later.
     return 0;
+}
+
+int PlatformSoundStartMark(int handle) {
+    const SoundEntry* e = FindSound(handle);
+    return e ? e->StartMark : -1;
 }
