@@ -279,7 +279,9 @@ TEST_F(StatusDisplay, TheBossGaugeNeverCoversTheScores) {
                                          << score.y1 << ".." << score.y2;
         EXPECT_FALSE(gauge.Meets(high)) << "gauge rows " << gauge.y1 << ".." << gauge.y2
                                         << ", high score rows " << high.y1 << ".." << high.y2;
-        if (scheme >= 2) EXPECT_LE(gauge.y1 - high.y2, 4) << "the gauge moved further than it needs";
+        if (scheme >= 2) {
+            EXPECT_LE(gauge.y1 - high.y2, 4) << "the gauge moved further than it needs";
+        }
     }
 }
 
