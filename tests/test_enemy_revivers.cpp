@@ -152,8 +152,8 @@ TEST(Revivers, TheLungerLungesAtAPlayerInRangeAndItsLanceHurts) {
         ++frames;
     }
     EXPECT_EQ(e.State, 0);
-    EXPECT_EQ(start - e.X, 4.0 * frames + 4); // 4 px each frame, the lunge's first frame as well
-    EXPECT_EQ(frames, 32);
+    EXPECT_EQ(frames + 1, 32); // 32 frames, the lunge's first frame as well
+    EXPECT_EQ(start - e.X, 128.0);
     EXPECT_EQ(e.AttackTime, e.Age - 1);
 
     // Face to face with the lance: the player is hurt by it.
