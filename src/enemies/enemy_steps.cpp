@@ -54,6 +54,15 @@ double PlayerDY(const CMovableObject& a) {
     return Player.Y - a.Y;
 }
 
+double AimAtPlayer(const CMovableObject& a) {
+    return std::atan2(PlayerDY(a), PlayerDX(a));
+}
+
+bool NearScreenHeight(const CMovableObject& a) {
+    const int32_t y = TruncToInt(a.Y);
+    return ScrollY - 64 < y && y < ScrollY + ScreenHeight + 64;
+}
+
 bool InSoundWindow(const CMovableObject& a) {
     const int32_t x = TruncToInt(a.X);
     const int32_t y = TruncToInt(a.Y);

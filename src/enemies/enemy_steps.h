@@ -27,7 +27,11 @@ void FacePlayer(CEnemy& e);
 // Player.X - X and Player.Y - Y.
 double PlayerDX(const CMovableObject& a);
 double PlayerDY(const CMovableObject& a);
+// The angle from the actor to the player (radians, y down).
+double AimAtPlayer(const CMovableObject& a);
 // Within 64 px beside the screen and on its height: where an enemy's effect is heard.
 bool InSoundWindow(const CMovableObject& a);
+// Within 64 px above or below the screen.
+bool NearScreenHeight(const CMovableObject& a);
 // A shot whose point (X - 16, Y - 16) has left the active area.
 bool ShotLeftActiveArea(const CMovableObject& s);
