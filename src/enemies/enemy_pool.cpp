@@ -12,6 +12,10 @@
 
 #include <array>
 
+// Static storage: every field starts at zero, so every slot starts free.
+CEnemy Enemies[EnemyPoolSize] __attribute__((init_priority(EnemyPoolBuilt)));
+CMovableObject EnemyShots[EnemyShotPoolSize] __attribute__((init_priority(EnemyShotPoolBuilt)));
+
 int32_t EnemyTop = 0;
 int32_t ShotCount = 0;
 
@@ -62,6 +66,14 @@ void DropLoopsOfFreeSlots() {
 }
 
 } // namespace
+
+int FindFreeEnemySlot() {
+    return LowestFreeSlot(Enemies);
+}
+
+int FindFreeEnemyShotSlot() {
+    return LowestFreeSlot(EnemyShots);
+}
 
 int32_t EnemiesInUse() {
     int32_t n = 0;

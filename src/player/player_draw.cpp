@@ -1,6 +1,7 @@
 // The player's part of the stage picture: splashes, option companions, the player's pose with its
 // attack overlays, tints and after-image trail, every shot, the ice blocks over frozen enemies and
 // the grenade. Also the position history the companions follow.
+#include "enemies/enemy_pool.h"
 #include "platform/platform.h"
 #include "player/actions.h"
 #include "player/player.h"

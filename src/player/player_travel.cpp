@@ -1,5 +1,6 @@
 // The player's movement modes besides walking and jumping: pipe travel, ladders, free flight and
 // the knockback after a hit; the ladder test of every frame, water splashes and the star.
+#include "enemies/enemy_pool.h"
 #include "player/player_physics.h"
 
 #include "shell/data/boss_file.h"

@@ -2,6 +2,7 @@
 #include "world/draw_list.h"
 
 #include "enemies/boss_shots.h"
+#include "enemies/enemy_pool.h"
 #include "player/player.h"
 #include "shell/data/boss_file.h"
 #include "shell/data/defaults.h"

@@ -6,6 +6,7 @@
 // (nearly all of them) are rendered once. Their widths are remembered here for the same reason.
 #include "shell/screens/status_display.h"
 
+#include "enemies/enemy_pool.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/data/boss_file.h"
