@@ -26,12 +26,6 @@
 
 namespace {
 
-CPlayer::CFireball* FirstShot(int type) {
-    for (CPlayer::CFireball& s : Player.Shots)
-        if (s.Active != 0 && s.Hp == type) return &s;
-    return nullptr;
-}
-
 // Fills the shot table but for `free` entries with entries of a type no routine moves.
 void FillShotTable(int free) {
     for (int i = 0; i < PlayerShotCount - free; ++i) {
@@ -86,7 +80,7 @@ Watched WatchOneUse(const WatchCase& c, int type) {
         const int n = PlayerShotsOfType(type);
         if (n > 0 && w.FirstShot < 0) {
             w.FirstShot = f;
-            w.Ahead = FirstShot(type)->X > Player.X + 16;
+            w.Ahead = FirstPlayerShot(type)->X > Player.X + 16;
         }
         w.MostShots = std::max(w.MostShots, n);
         if (f > 0 && w.SlotIdleAt < 0 && Player.SlotState[SlotNormal] == 0) w.SlotIdleAt = f;
@@ -255,7 +249,7 @@ TEST(AttackBeam, TheBeamPushesThePlayerBackWhileItGrows) {
     SetUpAttacker(ActionBeam);
     PlayerFrame({KeyX});
     PlayerFrames(30);
-    CPlayer::CFireball* beam = FirstShot(ProjectileBeam);
+    CPlayer::CFireball* beam = FirstPlayerShot(ProjectileBeam);
     ASSERT_NE(beam, nullptr);
     const double startX = Player.X;
     PlayerFrames(10);
@@ -266,7 +260,7 @@ TEST(AttackBeam, AStillBeamReachesFullLengthAfterItsFiringAndRetractsAtOnce) {
     SetUpAttacker(ActionBeam);
     PlayerFrame({KeyX});
     PlayerFrames(30);
-    CPlayer::CFireball* beam = FirstShot(ProjectileBeam);
+    CPlayer::CFireball* beam = FirstPlayerShot(ProjectileBeam);
     ASSERT_NE(beam, nullptr);
     int firingEnded = -1;
     int retracting = -1;
@@ -285,7 +279,7 @@ TEST(AttackBeam, ABeamWhoseNearEndPassesItsTipEnds) {
     SetUpAttacker(ActionBeam);
     PlayerFrame({KeyX});
     PlayerFrames(33);
-    CPlayer::CFireball* beam = FirstShot(ProjectileBeam);
+    CPlayer::CFireball* beam = FirstPlayerShot(ProjectileBeam);
     ASSERT_NE(beam, nullptr);
     Player.X += 40; // carried past its tip (a lift, a push)
     PlayerFrame();
@@ -296,7 +290,7 @@ TEST(AttackBeam, ABeamThatThinsToNothingEndsBeforeItTurnsInsideOut) {
     SetUpAttacker(ActionBeam);
     PlayerFrame({KeyX});
     PlayerFrames(30);
-    CPlayer::CFireball* beam = FirstShot(ProjectileBeam);
+    CPlayer::CFireball* beam = FirstPlayerShot(ProjectileBeam);
     ASSERT_NE(beam, nullptr);
     int frames = 0;
     while (beam->Active && frames < 200) {
@@ -456,7 +450,7 @@ TEST(AttackBeam, FlamesThatFindNoFreeEntryAreNotRaisedNorPaid) {
     SetUpAttacker(ActionFlameBlast);
     ChargeFlame(60);
     // The table fills up while it charges; the charge entry stays, as the last one.
-    const CPlayer::CFireball charge = *FirstShot(ProjectileFlame);
+    const CPlayer::CFireball charge = *FirstPlayerShot(ProjectileFlame);
     FillShotTable(0);
     Player.Shots[PlayerShotCount - 1] = charge;
     PlayerFrame();
@@ -542,7 +536,7 @@ TEST(AttackBeam, AnIceWaveOffALedgeFallsFasterAndSlidesOnWhenItLands) {
     PlaceAttacker(256, 4 * 32, 1);
     PlayerFrame({KeyX});
     PlayerFrames(10);
-    CPlayer::CFireball* wave = FirstShot(ProjectileIceWave);
+    CPlayer::CFireball* wave = FirstPlayerShot(ProjectileIceWave);
     ASSERT_NE(wave, nullptr);
     double lastY = wave->Y;
     std::vector<double> falls;
@@ -572,7 +566,7 @@ TEST(AttackBeam, TheIceWaveVanishesSixteenPixelsBeyondTheScreen) {
         SetUpAttacker(ActionIceWave, 10, 320, facing);
         PlayerFrame({KeyX});
         PlayerFrames(10);
-        CPlayer::CFireball* wave = FirstShot(ProjectileIceWave);
+        CPlayer::CFireball* wave = FirstPlayerShot(ProjectileIceWave);
         ASSERT_NE(wave, nullptr);
         double last = wave->X;
         while (wave->Active) {
@@ -593,7 +587,7 @@ TEST(AttackBeam, AnIceWaveAgainstThePlayersRunTravelsItsOwnWayAndStopsAtItsWall)
     PlayerFrames(9);
     Player.VX = -20; // sliding backward at the throw: the amount of the move turns negative
     PlayerFrame();
-    CPlayer::CFireball* wave = FirstShot(ProjectileIceWave);
+    CPlayer::CFireball* wave = FirstPlayerShot(ProjectileIceWave);
     ASSERT_NE(wave, nullptr);
     double last = wave->X;
     int frames = 0;

@@ -44,3 +44,9 @@ int PlayerShotsOfType(int type) {
         if (s.Active != 0 && (type < 0 || s.Hp == type)) ++n;
     return n;
 }
+
+CPlayer::CFireball* FirstPlayerShot(int type) {
+    for (CPlayer::CFireball& s : Player.Shots)
+        if (s.Active != 0 && s.Hp == type) return &s;
+    return nullptr;
+}
