@@ -17,6 +17,7 @@
 #include "world/actors.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -343,6 +344,15 @@ TEST_F(StatusDisplay, SelectedGearPanelDimsTheBarsNotSelected) {
     Player.Gauge[4] = 0;
     Draw();
     EXPECT_TRUE(PixelIs(23, 48, Scaled(CharCell(120), 64)));
+    // A gauge spent below 0 shows as an empty one: no bar, "0/100".
+    const size_t pixels =
+        static_cast<size_t>(PlatformScreenWidth()) * static_cast<size_t>(PlatformScreenHeight());
+    std::vector<uint32_t> empty(pixels), below(pixels);
+    ASSERT_EQ(PlatformReadScreen(empty.data()), 0);
+    Player.Gauge[4] = -7;
+    Draw();
+    ASSERT_EQ(PlatformReadScreen(below.data()), 0);
+    EXPECT_TRUE(empty == below);
 }
 
 TEST_F(StatusDisplay, AllGearPanelDimsAnItemWithoutGauge) {

@@ -63,6 +63,14 @@ bool NearScreenHeight(const CMovableObject& a) {
     return ScrollY - 64 < y && y < ScrollY + ScreenHeight + 64;
 }
 
+bool InReach(double d, double near, double far) {
+    return (-far <= d && d <= -near) || (near <= d && d <= far);
+}
+
+bool InOpenReach(double d, double near, double far) {
+    return (-far < d && d < -near) || (near < d && d < far);
+}
+
 bool InSoundWindow(const CMovableObject& a) {
     const int32_t x = TruncToInt(a.X);
     const int32_t y = TruncToInt(a.Y);

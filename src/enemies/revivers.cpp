@@ -304,13 +304,9 @@ void ShellWalkerBehave(CEnemy& e, int32_t, int32_t) {
     WalkStep(e, ShellWalkerSpeed);
 }
 
-// Work[1] is 1 from the moment the sliding shell hurts the player until the player lets go of it:
-// the same touch never kicks it off again at once.
 void ShellBeaten(CEnemy& e, int32_t slot) {
     e.HopTimer = 0;
-    const int32_t contact = PlayerContactRect(e.HitRect());
-    if (contact == 0) e.Work[1] = 0;
-    if (e.Age - e.DeathMode > ShellDeaf && contact != 0 && e.Work[1] == 0) {
+    if (e.Age - e.DeathMode > ShellDeaf && PlayerContactRect(e.HitRect()) != 0) {
         if (e.State == Lying) {
             e.State = Sliding;
             e.Timer = KickHarmless;
@@ -331,7 +327,6 @@ void ShellBeaten(CEnemy& e, int32_t slot) {
             e.Hp = ShellReviveHp;
             e.State = Lying;
             e.Timer = 0;
-            e.Work[1] = 0;
         }
         return;
     }
@@ -345,7 +340,6 @@ void ShellBeaten(CEnemy& e, int32_t slot) {
         } else if (touch == TouchHurt) {
             e.State = Lying;
             e.DeathMode = e.Age - HurtShortens;
-            e.Work[1] = 1;
         }
     } else {
         --e.Timer;
@@ -394,7 +388,13 @@ void EnemyLunger(int32_t slot) {
 }
 
 void EnemyAuraWalker(int32_t slot) {
+    if (!IsEnemySlot(slot) || Enemies[slot].Active != 1) return;
+    const CEnemy& e = Enemies[slot];
+    // The contact its frame is about to take: a player falling onto it silences the spark for that
+    // frame, stomp or not. (Before its first frame sets its hit rectangle it holds no effect.)
+    const bool fallenOnto = e.Alive == 1 && e.Age > 0 && PlayerContactRect(e.HitRect()) == 2;
     RunEnemyFrame(slot, AuraWalkerFrame);
+    if (fallenOnto) StopEnemyLoop(slot);
 }
 
 void EnemyShellWalker(int32_t slot) {

@@ -34,3 +34,22 @@ int PlaceTarget(int kind, double x, double y, int hp);
 int PlayerShotsOfType(int type);
 // The first active entry of the player's Shots of a ProjectileType, or nullptr.
 CPlayer::CFireball* FirstPlayerShot(int type);
+
+// The sound table's effect `id` as a silent sound, looping from the start, for as long as this
+// lives; the table's entry is given back afterwards. A play of it only when it is not playing
+// leaves it be, so StartedAgain tells a start from the top (a restart) since it was made.
+class LoopingEffect {
+  public:
+    explicit LoopingEffect(int id);
+    ~LoopingEffect();
+    LoopingEffect(const LoopingEffect&) = delete;
+    LoopingEffect& operator=(const LoopingEffect&) = delete;
+    bool Loaded() const { return Handle != -1; }
+    bool StartedAgain() const;
+
+  private:
+    int Id;
+    int Saved;
+    int Handle;
+    int Mark;
+};
