@@ -5,6 +5,7 @@
 
 #include "world_fixture.h"
 
+#include "enemies/enemy_pool.h"
 #include "player/actions.h"
 #include "player/player.h"
 #include "player/player_shots.h"

@@ -27,12 +27,6 @@
 
 namespace {
 
-CPlayer::CFireball* FirstShot(int type) {
-    for (CPlayer::CFireball& s : Player.Shots)
-        if (s.Active != 0 && s.Hp == type) return &s;
-    return nullptr;
-}
-
 // Fills the shot table but for `free` entries with entries of a type no routine moves.
 void FillShotTable(int free) {
     for (int i = 0; i < PlayerShotCount - free; ++i) {
@@ -87,7 +81,7 @@ Watched WatchOneUse(const WatchCase& c, int type) {
         const int n = PlayerShotsOfType(type);
         if (n > 0 && w.FirstShot < 0) {
             w.FirstShot = f;
-            w.Ahead = FirstShot(type)->X > Player.X + 16;
+            w.Ahead = FirstPlayerShot(type)->X > Player.X + 16;
         }
         w.MostShots = std::max(w.MostShots, n);
         if (f > 0 && w.SlotIdleAt < 0 && Player.SlotState[SlotNormal] == 0) w.SlotIdleAt = f;
@@ -256,7 +250,7 @@ TEST(AttackBeam, TheBeamPushesThePlayerBackWhileItGrows) {
     SetUpAttacker(ActionBeam);
     PlayerFrame({KeyX});
     PlayerFrames(30);
-    CPlayer::CFireball* beam = FirstShot(ProjectileBeam);
+    CPlayer::CFireball* beam = FirstPlayerShot(ProjectileBeam);
     ASSERT_NE(beam, nullptr);
     const double startX = Player.X;
     PlayerFrames(10);
@@ -267,7 +261,7 @@ TEST(AttackBeam, AStillBeamReachesFullLengthAfterItsFiringAndRetractsAtOnce) {
     SetUpAttacker(ActionBeam);
     PlayerFrame({KeyX});
     PlayerFrames(30);
-    CPlayer::CFireball* beam = FirstShot(ProjectileBeam);
+    CPlayer::CFireball* beam = FirstPlayerShot(ProjectileBeam);
     ASSERT_NE(beam, nullptr);
     int firingEnded = -1;
     int retracting = -1;
@@ -286,7 +280,7 @@ TEST(AttackBeam, ABeamWhoseNearEndPassesItsTipEnds) {
     SetUpAttacker(ActionBeam);
     PlayerFrame({KeyX});
     PlayerFrames(33);
-    CPlayer::CFireball* beam = FirstShot(ProjectileBeam);
+    CPlayer::CFireball* beam = FirstPlayerShot(ProjectileBeam);
     ASSERT_NE(beam, nullptr);
     Player.X += 40; // carried past its tip (a lift, a push)
     PlayerFrame();
@@ -297,7 +291,7 @@ TEST(AttackBeam, ABeamThatThinsToNothingEndsBeforeItTurnsInsideOut) {
     SetUpAttacker(ActionBeam);
     PlayerFrame({KeyX});
     PlayerFrames(30);
-    CPlayer::CFireball* beam = FirstShot(ProjectileBeam);
+    CPlayer::CFireball* beam = FirstPlayerShot(ProjectileBeam);
     ASSERT_NE(beam, nullptr);
     int frames = 0;
     while (beam->Active && frames < 200) {
@@ -465,7 +459,7 @@ TEST(AttackBeam, FlamesThatFindNoFreeEntryAreNotRaisedNorPaid) {
     SetUpAttacker(ActionFlameBlast);
     ChargeFlame(60);
     // The table fills up while it charges; the charge entry stays, as the last one.
-    const CPlayer::CFireball charge = *FirstShot(ProjectileFlame);
+    const CPlayer::CFireball charge = *FirstPlayerShot(ProjectileFlame);
     FillShotTable(0);
     Player.Shots[PlayerShotCount - 1] = charge;
     PlayerFrame();
@@ -596,7 +590,7 @@ TEST(AttackBeam, AnIceWaveOffALedgeFallsFasterAndSlidesOnWhenItLands) {
     PlaceAttacker(256, 4 * 32, 1);
     PlayerFrame({KeyX});
     PlayerFrames(10);
-    CPlayer::CFireball* wave = FirstShot(ProjectileIceWave);
+    CPlayer::CFireball* wave = FirstPlayerShot(ProjectileIceWave);
     ASSERT_NE(wave, nullptr);
     double lastY = wave->Y;
     std::vector<double> falls;
@@ -626,7 +620,7 @@ TEST(AttackBeam, TheIceWaveVanishesSixteenPixelsBeyondTheScreen) {
         SetUpAttacker(ActionIceWave, 10, 320, facing);
         PlayerFrame({KeyX});
         PlayerFrames(10);
-        CPlayer::CFireball* wave = FirstShot(ProjectileIceWave);
+        CPlayer::CFireball* wave = FirstPlayerShot(ProjectileIceWave);
         ASSERT_NE(wave, nullptr);
         double last = wave->X;
         while (wave->Active) {
@@ -647,7 +641,7 @@ TEST(AttackBeam, AnIceWaveAgainstThePlayersRunTravelsItsOwnWayAndStopsAtItsWall)
     PlayerFrames(9);
     Player.VX = -20; // sliding backward at the throw: the amount of the move turns negative
     PlayerFrame();
-    CPlayer::CFireball* wave = FirstShot(ProjectileIceWave);
+    CPlayer::CFireball* wave = FirstPlayerShot(ProjectileIceWave);
     ASSERT_NE(wave, nullptr);
     double last = wave->X;
     int frames = 0;

@@ -8,6 +8,7 @@
 #include "world_fixture.h"
 
 #include "enemies/enemy_kinds.h"
+#include "enemies/enemy_pool.h"
 #include "player/actions.h"
 #include "player/player.h"
 #include "shell/data/char_file.h"

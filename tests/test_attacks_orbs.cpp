@@ -38,12 +38,6 @@ void SetUpShooter(int kind, int mode = ActionModeDirect) {
     PlaceAttacker(PlayerX, FloorY);
 }
 
-CPlayer::CFireball* FirstShot(int type) {
-    for (CPlayer::CFireball& s : Player.Shots)
-        if (s.Active != 0 && s.Hp == type) return &s;
-    return nullptr;
-}
-
 int ProjectileOfKind(int kind) {
     switch (kind) {
     case ActionOrbs: return ProjectileOrb;
@@ -261,7 +255,7 @@ TEST(AttackOrbs, WhatOnePressPutsInTheShotTableAndForHowLong) {
         EXPECT_EQ(Player.Gauge[SlotNormal], c.Gauge) << c.Name;
         EXPECT_EQ(Player.SlotState[SlotNormal], c.Phase) << c.Name;
         if (!std::isnan(c.Dx)) {
-            const CPlayer::CFireball* s = FirstShot(type);
+            const CPlayer::CFireball* s = FirstPlayerShot(type);
             ASSERT_NE(s, nullptr) << c.Name;
             EXPECT_NEAR(s->X - Player.X, c.Dx, 1e-6) << c.Name;
         }
@@ -520,7 +514,7 @@ TEST(AttackOrbs, TheHomingShotTurnsTowardTheNearestEnemyAhead) {
     const int near = PlaceTarget(EnemyKindWalker, PlayerX + 200, PlayerY - 60, 50);
     const int offScreen = PlaceTarget(EnemyKindWalker, 700, PlayerY, 50);
     PressAndRun(1, 16);
-    const CPlayer::CFireball* s = FirstShot(ProjectileHoming);
+    const CPlayer::CFireball* s = FirstPlayerShot(ProjectileHoming);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Work[1], near);
     const double y = s->Y;
@@ -537,7 +531,7 @@ TEST(AttackOrbs, AHomingShotWithNothingAheadNeverTurnsBack) {
     SetUpShooter(ActionHoming);
     PlaceTarget(EnemyKindWalker, PlayerX - 64, PlayerY - 40, 50);
     PressAndRun(1, 40);
-    const CPlayer::CFireball* s = FirstShot(ProjectileHoming);
+    const CPlayer::CFireball* s = FirstPlayerShot(ProjectileHoming);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Work[1], -1);
     EXPECT_DOUBLE_EQ(s->Y, PlayerY);
@@ -549,7 +543,7 @@ TEST(AttackOrbs, AHomingShotFollowsItsBeatenTargetButNotAStrangerInItsSlot) {
         SetUpShooter(ActionHoming);
         const int target = PlaceTarget(EnemyKindWalker, PlayerX + 200, PlayerY, 50);
         PressAndRun(1, 16);
-        CPlayer::CFireball* s = FirstShot(ProjectileHoming);
+        CPlayer::CFireball* s = FirstPlayerShot(ProjectileHoming);
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(s->Work[1], target);
         if (replaced) {
@@ -605,7 +599,7 @@ TEST(AttackOrbs, TheChargeCannonsLevelsGoByTheHold) {
         ASSERT_EQ(PlayerShotsOfType(ProjectileChargeShot), 1) << c.Name;
         const int target = PlaceTarget(c.Boss ? EnemyKindBoss1 : EnemyKindWalker, PlayerX + 120, PlayerY, 50);
         PlayerFrame();
-        CPlayer::CFireball* s = FirstShot(ProjectileChargeShot);
+        CPlayer::CFireball* s = FirstPlayerShot(ProjectileChargeShot);
         ASSERT_NE(s, nullptr) << c.Name;
         EXPECT_EQ(s->Mode, 1) << c.Name;
         EXPECT_EQ(s->Work[1], c.Level) << c.Name;
@@ -628,7 +622,7 @@ TEST(AttackOrbs, TheFullChargePassesWallsAndEnemies) {
         EXPECT_EQ(Enemies[target].Cooldown, full ? 20 : 0) << held;
         if (full) {
             PressAndRun(0, 20); // through the wall
-            const CPlayer::CFireball* s = FirstShot(ProjectileChargeShot);
+            const CPlayer::CFireball* s = FirstPlayerShot(ProjectileChargeShot);
             ASSERT_NE(s, nullptr);
             EXPECT_GT(s->X, 14 * 32);
         }
@@ -743,9 +737,9 @@ TEST(AttackOrbs, NeedlesInTwoSlotsAreMovedTwiceAFrame) {
     Player.Gauge[SlotItem1] = 100;
     PlayerFrame({KeyX}); // X alone: the normal slot fires, both slots move the needle
     ASSERT_EQ(PlayerShotsOfType(ProjectileNeedle), 1);
-    const double x0 = FirstShot(ProjectileNeedle)->X;
+    const double x0 = FirstPlayerShot(ProjectileNeedle)->X;
     PlayerFrames(5);
-    EXPECT_DOUBLE_EQ(FirstShot(ProjectileNeedle)->X - x0, 60);
+    EXPECT_DOUBLE_EQ(FirstPlayerShot(ProjectileNeedle)->X - x0, 60);
 }
 
 TEST(AttackOrbs, AChargeIsHeldBeforeThePlayerAndGoesTheWayItFacesAtTheRelease) {
@@ -754,7 +748,7 @@ TEST(AttackOrbs, AChargeIsHeldBeforeThePlayerAndGoesTheWayItFacesAtTheRelease) {
     Player.Facing = 0;
     Player.X -= 50;
     PlayerFrame({KeyX});
-    const CPlayer::CFireball* s = FirstShot(ProjectileChargeShot);
+    const CPlayer::CFireball* s = FirstPlayerShot(ProjectileChargeShot);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Mode, 0);
     EXPECT_DOUBLE_EQ(s->X, Player.X - 24);

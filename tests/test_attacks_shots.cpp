@@ -25,12 +25,6 @@
 
 namespace {
 
-CPlayer::CFireball* FirstShot(int type) {
-    for (CPlayer::CFireball& s : Player.Shots)
-        if (s.Active != 0 && s.Hp == type) return &s;
-    return nullptr;
-}
-
 struct DamageCase {
     const char* Name;
     int Kind;
@@ -199,7 +193,7 @@ TEST(AttackShots, BulletsFlyTheirSpeedUntilAWallOrTheirRange) {
         PlaceAttacker(100, FloorY);
         PlayerFrame({KeyX});
         PlayerFrames(c.Frames - 1);
-        const CPlayer::CFireball* s = FirstShot(ProjectileBullet);
+        const CPlayer::CFireball* s = FirstPlayerShot(ProjectileBullet);
         EXPECT_EQ(s != nullptr, c.Alive) << c.Name;
         if (s && c.Alive) {
             EXPECT_DOUBLE_EQ(s->X - 124, c.Travel) << c.Name;
@@ -215,10 +209,10 @@ TEST(AttackShots, BulletsInTwoSlotsAreMovedTwiceAFrame) {
     Player.Gauge[SlotItem1] = 100;
     PlayerFrame({KeyX}); // X alone: the normal slot fires, both slots move the bullet
     ASSERT_EQ(PlayerShotsOfType(ProjectileBullet), 1);
-    EXPECT_EQ(FirstShot(ProjectileBullet)->Slot, SlotNormal);
-    const double x0 = FirstShot(ProjectileBullet)->X;
+    EXPECT_EQ(FirstPlayerShot(ProjectileBullet)->Slot, SlotNormal);
+    const double x0 = FirstPlayerShot(ProjectileBullet)->X;
     PlayerFrames(5);
-    EXPECT_DOUBLE_EQ(FirstShot(ProjectileBullet)->X - x0, 60);
+    EXPECT_DOUBLE_EQ(FirstPlayerShot(ProjectileBullet)->X - x0, 60);
 }
 
 TEST(AttackShots, TheSlowBulletFliesAloneButTwoInTheShooterScheme) {
@@ -329,12 +323,12 @@ TEST(AttackShots, FireballOneBouncesAlongTheFloorInArcsFortyHigh) {
     SetUpAttackStage(FlatStage, ActionFireball1, ActionModeDirect);
     PlaceAttacker(100, FloorY);
     PlayerFrame({KeyX});
-    const CPlayer::CFireball* s = FirstShot(ProjectileFireball1);
+    const CPlayer::CFireball* s = FirstPlayerShot(ProjectileFireball1);
     ASSERT_NE(s, nullptr);
     const double startY = s->Y;
     double top = startY;
     int landings = 0;
-    for (int f = 0; f < 90 && FirstShot(ProjectileFireball1); ++f) {
+    for (int f = 0; f < 90 && FirstPlayerShot(ProjectileFireball1); ++f) {
         const int age = s->Age;
         PlayerFrame();
         if (s->Active && s->Age < age) ++landings;
@@ -359,7 +353,7 @@ TEST(AttackShots, FireballTwoBouncesOnItsLineOverAGap) {
     // clang-format on
     PlaceAttacker(150, 5 * 32);
     PlayerFrame({KeyX});
-    CPlayer::CFireball* s = FirstShot(ProjectileFireball2);
+    CPlayer::CFireball* s = FirstPlayerShot(ProjectileFireball2);
     ASSERT_NE(s, nullptr);
     const double line = s->WorkD[0];
     double lowest = s->Y;

@@ -8,6 +8,7 @@
 #include "player_fixture.h"
 
 #include "enemies/enemy_kinds.h"
+#include "enemies/enemy_pool.h"
 #include "player/actions.h"
 #include "player/player.h"
 #include "player/player_shots.h"
@@ -32,12 +33,6 @@ std::vector<CPlayer::CFireball*> ShotsOf(int type) {
     for (CPlayer::CFireball& s : Player.Shots)
         if (s.Active != 0 && s.Hp == type) out.push_back(&s);
     return out;
-}
-
-CPlayer::CFireball* FirstShot(int type) {
-    for (CPlayer::CFireball& s : Player.Shots)
-        if (s.Active != 0 && s.Hp == type) return &s;
-    return nullptr;
 }
 
 // The attacker standing (or, for the air bomb, jumping) at x 300 on the flat stage, with a gauge
@@ -441,7 +436,7 @@ Swing ThrowAndWatch(std::initializer_list<int> throwKeys) {
         Player.X = 300;
         Player.Y = 100;
         Player.VX = 0;
-        CPlayer::CFireball* s = FirstShot(ProjectileBoomerang);
+        CPlayer::CFireball* s = FirstPlayerShot(ProjectileBoomerang);
         if (!s) {
             w.CaughtAt = f;
             break;
@@ -529,7 +524,7 @@ TEST(AttackSpread, TwoBoomerangSlotsMoveTheirBoomerangTwiceAFrame) {
         Player.Y = 100;
         Fire(ActionBoomerang);
         PlayerFrames(10);
-        CPlayer::CFireball* s = FirstShot(ProjectileBoomerang);
+        CPlayer::CFireball* s = FirstPlayerShot(ProjectileBoomerang);
         ASSERT_NE(s, nullptr);
         const double x0 = s->X;
         Player.X = 300;
@@ -697,7 +692,7 @@ TEST(AttackSpread, TheBombFallsBurstsOnTheFloorAndBurnsFourteenFrames) {
     Player.Y = FloorY - 32 - 100;
     const double y0 = Player.Y + 16;
     Fire(ActionAirBomb);
-    CPlayer::CFireball* bomb = FirstShot(ProjectileAirBomb);
+    CPlayer::CFireball* bomb = FirstPlayerShot(ProjectileAirBomb);
     ASSERT_NE(bomb, nullptr);
     EXPECT_DOUBLE_EQ(bomb->Y, y0 + 5);
     int falling = 1;

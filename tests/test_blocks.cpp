@@ -4,6 +4,7 @@
 
 #include "map_object_fixture.h"
 
+#include "enemies/enemy_pool.h"
 #include "player/player.h"
 #include "shell/data/char_file.h"
 #include "shell/data/game_state.h"

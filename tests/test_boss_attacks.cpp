@@ -52,19 +52,12 @@ class BossAttacks : public ::testing::Test {
     }
 };
 
-std::vector<int> ShotsOfKind(int kind) {
-    std::vector<int> out;
-    for (int i = 0; i < EnemyShotPoolSize; ++i)
-        if (EnemyShots[i].Active && EnemyShots[i].Kind == kind) out.push_back(i);
-    return out;
-}
-
 // Runs whole enemy steps until the routine has made a shot of `kind` (the shots made in that step
 // not yet moved); the number of steps, or -1.
 int StepsUntilShot(int kind, int limit) {
     for (int n = 0; n < limit; ++n) {
         UpdateEnemies();
-        if (!ShotsOfKind(kind).empty()) return n;
+        if (!ShotSlotsOfKind(kind).empty()) return n;
         UpdateEnemyShots();
         GameState.FrameCount++;
     }
@@ -150,7 +143,7 @@ TEST_F(BossAttacks, EachRoutineFiresItsFirstShotsAtOnce) {
         SCOPED_TRACE(c.what);
         Fight(c.mode);
         ASSERT_EQ(StepsUntilShot(c.kind, 5), 1) << "the first step after the boss's first frame";
-        const std::vector<int> shots = ShotsOfKind(c.kind);
+        const std::vector<int> shots = ShotSlotsOfKind(c.kind);
         ASSERT_EQ(static_cast<int>(shots.size()), c.count);
         for (int n = 0; n < c.count; ++n) {
             const CMovableObject& s = EnemyShots[shots[n]];
@@ -175,13 +168,13 @@ TEST_F(BossAttacks, EachRoutineFiresItsFirstShotsAtOnce) {
 TEST_F(BossAttacks, BombsAreSentToThePlayerLobsARandomWay) {
     Fight(AttackBounce);
     ASSERT_EQ(StepsUntilShot(ShotKindBossBounce, 5), 1);
-    EXPECT_DOUBLE_EQ(EnemyShots[ShotsOfKind(ShotKindBossBounce)[0]].AuxX, (248 - BossX) + 32);
+    EXPECT_DOUBLE_EQ(EnemyShots[ShotSlotsOfKind(ShotKindBossBounce)[0]].AuxX, (248 - BossX) + 32);
 
     Fight(AttackLob);
     const int script[] = {3, 7};
     ScriptEnemyRand(script, 2);
     ASSERT_EQ(StepsUntilShot(ShotKindBossLob, 5), 1);
-    const CMovableObject& lob = EnemyShots[ShotsOfKind(ShotKindBossLob)[0]];
+    const CMovableObject& lob = EnemyShots[ShotSlotsOfKind(ShotKindBossLob)[0]];
     EXPECT_EQ(lob.AuxY, 3);
     EXPECT_EQ(lob.AuxX, 7);
     EXPECT_EQ(lob.Dir, 0);
@@ -222,7 +215,7 @@ TEST_F(BossAttacks, TheSecondLobTakesAnotherDistanceEvenFromAStuckSource) {
     const int stuck[] = {3};
     ScriptEnemyRand(stuck, 1);
     ASSERT_EQ(StepsUntilShot(ShotKindBossLob, 3), 0);
-    const std::vector<int> lobs = ShotsOfKind(ShotKindBossLob);
+    const std::vector<int> lobs = ShotSlotsOfKind(ShotKindBossLob);
     ASSERT_EQ(lobs.size(), 2u);
     EXPECT_EQ(EnemyShots[lobs[0]].AuxX, 3);
     EXPECT_EQ(EnemyShots[lobs[0]].AuxY, 1 + 3);
@@ -327,7 +320,7 @@ TEST_F(BossAttacks, TheBeamComesAfterTheSwayAndTheFollow) {
     EXPECT_EQ(steps, 100);
     const CEnemy& e = Enemies[boss];
     EXPECT_DOUBLE_EQ(e.Y, BossY + 3 * 12) << "3 px a frame while more than 64 px above the player";
-    const std::vector<int> beams = ShotsOfKind(ShotKindBossBeam);
+    const std::vector<int> beams = ShotSlotsOfKind(ShotKindBossBeam);
     ASSERT_EQ(beams.size(), 1u);
     const CMovableObject& b = EnemyShots[beams[0]];
     EXPECT_DOUBLE_EQ(b.X, e.X + 32);

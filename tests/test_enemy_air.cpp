@@ -53,12 +53,6 @@ int FirstEnemyOfKind(int kind, int except = -1) {
     return -1;
 }
 
-int FirstShot() {
-    for (int i = 0; i < EnemyShotPoolSize; ++i)
-        if (EnemyShots[i].Active) return i;
-    return -1;
-}
-
 } // namespace
 
 TEST_F(EnemyAir, TheDasherCountsSeventyFramesOnlyOnceWhollyOnScreenThenDashesAtThePlayer) {

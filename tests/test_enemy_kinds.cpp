@@ -6,6 +6,7 @@
 
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_kinds.h"
+#include "enemies/enemy_pool.h"
 #include "player/player_shots.h"
 #include "shell/data/char_file.h"
 #include "shell/data/game_state.h"

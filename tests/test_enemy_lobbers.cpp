@@ -24,26 +24,6 @@ namespace {
 
 constexpr int Floor = 7 * 32;
 
-void OpenFloor() {
-    SetUpEnemyStage({
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "##############################",
-    });
-}
-
-int ShotsOfKind(int kind) {
-    int n = 0;
-    for (const CMovableObject& s : EnemyShots)
-        if (s.Active && s.Kind == kind) ++n;
-    return n;
-}
-
 int FirstShotOfKind(int kind) {
     for (int i = 0; i < EnemyShotPoolSize; ++i)
         if (EnemyShots[i].Active && EnemyShots[i].Kind == kind) return i;

@@ -20,32 +20,6 @@
 
 namespace {
 
-void OpenFloor() {
-    SetUpEnemyStage({
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "##############################",
-    });
-}
-
-void PlayerFarAway() {
-    Player.X = 5000;
-    Player.Y = 192;
-}
-
-void PlayerStandsAt(double x) {
-    Player.X = x;
-    Player.Y = 7 * 32 - Player.HitOffset[HitBottom];
-    Player.VY = 0;
-    Player.Invincible = 0;
-    Player.Hp = 3;
-}
-
 // A puncher of either size standing on the open floor, past its first frames, the player far away.
 CEnemy& PuncherOnFloor(int kind) {
     OpenFloor();
@@ -73,22 +47,6 @@ void TallOpenFloor() {
         "..............................",
         "##############################",
     });
-}
-
-// The player coming down onto the enemy's top.
-void PlayerLandsOn(const CEnemy& e) {
-    Player.X = e.X + e.HitOffset[HitLeft] - Player.HitOffset[HitLeft];
-    Player.Y = e.Y + e.HitOffset[HitTop] + 2 - Player.HitOffset[HitBottom];
-    Player.VY = 3;
-    Player.Invincible = 0;
-    Player.Hp = 3;
-}
-
-std::vector<int> ShotsOf(int kind) {
-    std::vector<int> found;
-    for (int i = 0; i < EnemyShotPoolSize; ++i)
-        if (EnemyShots[i].Active && EnemyShots[i].Kind == kind) found.push_back(i);
-    return found;
 }
 
 } // namespace
@@ -318,7 +276,7 @@ TEST(Punchers, TheHammerThrowerThrowsThreeHammersAndHopsToAndFro) {
     double highest[3] = {1e9, 1e9, 1e9};
     for (int f = 0; f < 180; ++f) {
         EnemyStepFrame();
-        for (int i : ShotsOf(ShotKindHammer)) {
+        for (int i : ShotSlotsOfKind(ShotKindHammer)) {
             const CMovableObject& s = EnemyShots[i];
             if (s.Age == 1) {
                 thrownAt.push_back(e.Timer);
@@ -333,10 +291,10 @@ TEST(Punchers, TheHammerThrowerThrowsThreeHammersAndHopsToAndFro) {
     EXPECT_NEAR(6 * 32 + 16 - highest[0], 64, 4);
     // Every hammer breaks on the floor.
     EnemyStepFrames(200);
-    EXPECT_TRUE(ShotsOf(ShotKindHammer).size() <= 3u);
+    EXPECT_TRUE(ShotSlotsOfKind(ShotKindHammer).size() <= 3u);
     // Hops: the first goes left, the next right.
     CEnemy& h = Enemies[SpawnTestEnemy(EnemyKindHammerThrower, 6, 20)];
-    for (int i : ShotsOf(ShotKindHammer)) FreeEnemyShot(i);
+    for (int i : ShotSlotsOfKind(ShotKindHammer)) FreeEnemyShot(i);
     EnemyStepFrames(181);
     ASSERT_NE(h.FallTime, 0);
     const double x0 = h.X;
@@ -367,7 +325,7 @@ TEST(Punchers, AHammerBreaksOnACeiling) {
     int lived = 0;
     for (int f = 0; f < 60; ++f) {
         EnemyStepFrame();
-        if (!ShotsOf(ShotKindHammer).empty()) ++lived;
+        if (!ShotSlotsOfKind(ShotKindHammer).empty()) ++lived;
     }
     EXPECT_GT(lived, 0);
     EXPECT_LT(lived, 20); // 48 px of room above: gone long before the top of its rise
@@ -392,8 +350,8 @@ TEST(Punchers, ATornadoThrownAtAPlayerNearbyDropsStraightDown) {
         Player.Y = e.Y + 100;
         Player.Invincible = 1;
         EnemyStepFrames(60);
-        ASSERT_EQ(ShotsOf(ShotKindTornado).size(), 1u);
-        const CMovableObject& s = EnemyShots[ShotsOf(ShotKindTornado)[0]];
+        ASSERT_EQ(ShotSlotsOfKind(ShotKindTornado).size(), 1u);
+        const CMovableObject& s = EnemyShots[ShotSlotsOfKind(ShotKindTornado)[0]];
         const double x = s.X, y = s.Y;
         EnemyStepFrames(10);
         if (c.drops) {
@@ -490,6 +448,6 @@ TEST(Punchers, ThrowersWithAFullShotPoolThrowNothing) {
     EXPECT_TRUE(h.Active);
     EXPECT_TRUE(t.Active);
     EXPECT_EQ(EnemyShotsInUse(), EnemyShotPoolSize);
-    EXPECT_TRUE(ShotsOf(ShotKindHammer).empty());
-    EXPECT_TRUE(ShotsOf(ShotKindTornado).empty());
+    EXPECT_TRUE(ShotSlotsOfKind(ShotKindHammer).empty());
+    EXPECT_TRUE(ShotSlotsOfKind(ShotKindTornado).empty());
 }

@@ -23,42 +23,6 @@
 
 namespace {
 
-void OpenFloor() {
-    SetUpEnemyStage({
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "##############################",
-    });
-}
-
-void PlayerFarAway() {
-    Player.X = 5000;
-    Player.Y = 192;
-}
-
-// The player standing on the floor at x, able to be hurt.
-void PlayerStandsAt(double x) {
-    Player.X = x;
-    Player.Y = 7 * 32 - Player.HitOffset[HitBottom];
-    Player.VY = 0;
-    Player.Invincible = 0;
-    Player.Hp = 3;
-}
-
-// The player coming down onto the enemy's top.
-void PlayerLandsOn(const CEnemy& e) {
-    Player.X = e.X + e.HitOffset[HitLeft] - Player.HitOffset[HitLeft];
-    Player.Y = e.Y + e.HitOffset[HitTop] + 2 - Player.HitOffset[HitBottom];
-    Player.VY = 3;
-    Player.Invincible = 0;
-    Player.Hp = 3;
-}
-
 void Stun(CEnemy& e) {
     e.Alive = 0;
     e.DeathMode = e.Age;

@@ -27,10 +27,6 @@ namespace {
 
 constexpr int Floor = 7 * 32;
 
-void OpenFloor() {
-    SetUpEnemyStage({"", "", "", "", "", "", "", "##############################"});
-}
-
 CMovableObject& Shot(int slot) {
     return EnemyShots[slot];
 }

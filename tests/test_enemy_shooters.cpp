@@ -23,26 +23,6 @@ namespace {
 
 constexpr int Floor = 7 * 32;
 
-void OpenFloor() {
-    SetUpEnemyStage({
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "##############################",
-    });
-}
-
-// The first shot in use, or -1.
-int FirstShot() {
-    for (int i = 0; i < EnemyShotPoolSize; ++i)
-        if (EnemyShots[i].Active) return i;
-    return -1;
-}
-
 // Shots the enemy step just made (a falling flame's own offspring start older).
 std::vector<int> NewShots() {
     std::vector<int> made;

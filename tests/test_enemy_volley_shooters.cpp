@@ -22,26 +22,6 @@ namespace {
 
 constexpr int Floor = 7 * 32;
 
-void OpenFloor() {
-    SetUpEnemyStage({
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "##############################",
-    });
-}
-
-int ShotsOfKind(int kind) {
-    int n = 0;
-    for (const CMovableObject& s : EnemyShots)
-        if (s.Active && s.Kind == kind) ++n;
-    return n;
-}
-
 } // namespace
 
 // The age of the first volley and its size, with the player standing in range.

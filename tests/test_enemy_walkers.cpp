@@ -19,11 +19,6 @@ namespace {
 
 constexpr int FloorY = 7 * 32;
 
-void PlayerFarAway() {
-    Player.X = 5000;
-    Player.Y = 192;
-}
-
 } // namespace
 
 TEST(EnemyWalkers, AWalkerTurnsAtAWallInTheFrameItIsBlocked) {

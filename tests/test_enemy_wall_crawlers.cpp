@@ -17,11 +17,6 @@
 
 namespace {
 
-void PlayerFarAway() {
-    Player.X = 5000;
-    Player.Y = 192;
-}
-
 RECT Grown(RECT r, int by) {
     return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by};
 }

@@ -7,6 +7,7 @@
 
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_kinds.h"
+#include "enemies/enemy_pool.h"
 #include "game_harness.h"
 #include "platform/platform.h"
 #include "player/player.h"

@@ -6,6 +6,7 @@
 #include "game_harness.h"
 #include "world_fixture.h"
 
+#include "enemies/enemy_pool.h"
 #include "platform/platform.h"
 #include "player/actions.h"
 #include "player/player.h"

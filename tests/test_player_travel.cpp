@@ -1,5 +1,6 @@
 // The player's other movement modes: pipe trips, ladders, swimming strokes and splashes, the
 // knockback after a hit, the star and free flight.
+#include "enemies/enemy_pool.h"
 #include "game_harness.h"
 #include "platform/platform.h"
 #include "player/player.h"

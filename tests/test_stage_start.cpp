@@ -4,6 +4,7 @@
 
 #include "game_harness.h"
 
+#include "enemies/enemy_pool.h"
 #include "player/player.h"
 #include "shell/data/char_file.h"
 #include "shell/data/config_file.h"

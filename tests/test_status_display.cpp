@@ -5,6 +5,7 @@
 
 #include "game_harness.h"
 
+#include "enemies/enemy_pool.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/data/boss_file.h"

@@ -1,4 +1,5 @@
 // The actor records, their hit rectangles and the pool slot rules.
+#include "enemies/enemy_pool.h"
 #include "world/actors.h"
 
 #include "player/player.h"

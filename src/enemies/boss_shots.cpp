@@ -2,6 +2,7 @@
 // out the player's own shots they touch, and every one goes with the boss that fired it.
 #include "enemies/boss_shots.h"
 
+#include "enemies/boss_frame.h"
 #include "enemies/enemy_contact.h"
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_kinds.h"
@@ -109,11 +110,11 @@ CEnemy* BossShotOwner(int32_t shot) {
 bool BossShotColors(int32_t shot, unsigned int* c1, unsigned int* c2) {
     const CEnemy* boss = BossShotOwner(shot);
     if (!boss) return false;
-    const int32_t b = BossIndexOf(boss->Kind);
+    const BossInfo* rec = BossRecordOf(*boss);
     const int32_t phase = boss->Work[1];
-    if (b < 0 || phase < 0 || phase >= BossPhaseRecords) return false;
-    *c1 = Bosses[b].Phases[phase].BlastColor1;
-    *c2 = Bosses[b].Phases[phase].BlastColor2;
+    if (!rec || phase < 0 || phase >= BossPhaseRecords) return false;
+    *c1 = rec->Phases[phase].BlastColor1;
+    *c2 = rec->Phases[phase].BlastColor2;
     return true;
 }
 

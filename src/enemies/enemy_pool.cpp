@@ -2,6 +2,7 @@
 // the records kept beside each slot (its generation, kept links, its looping effect).
 #include "enemies/enemy_pool.h"
 
+#include "enemies/boss_frame.h"
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_kinds.h"
 #include "platform/platform.h"
@@ -11,6 +12,10 @@
 #include "world/map_objects.h"
 
 #include <array>
+
+// Static storage: every field starts at zero, so every slot starts free.
+CEnemy Enemies[EnemyPoolSize] __attribute__((init_priority(EnemyPoolBuilt)));
+CMovableObject EnemyShots[EnemyShotPoolSize] __attribute__((init_priority(EnemyShotPoolBuilt)));
 
 int32_t EnemyTop = 0;
 int32_t ShotCount = 0;
@@ -65,6 +70,14 @@ void DropLoopsOfFreeSlots() {
 }
 
 } // namespace
+
+int FindFreeEnemySlot() {
+    return LowestFreeSlot(Enemies);
+}
+
+int FindFreeEnemyShotSlot() {
+    return LowestFreeSlot(EnemyShots);
+}
 
 int32_t EnemiesInUse() {
     int32_t n = 0;
@@ -225,12 +238,7 @@ void BossShotNone(int32_t) {}
 
 void BossFrame(int32_t slot) {
     if (!IsEnemySlot(slot)) return;
-    const CEnemy& e = Enemies[slot];
-    const int32_t boss = BossIndexOf(e.Kind);
-    if (boss < 0) return;
-    // A phase number the boss never had reads its first phase.
-    const int32_t phase = (e.Work[1] >= 0 && e.Work[1] < BossPhaseRecords) ? e.Work[1] : 0;
-    BossAttackRoutine(Bosses[boss].Phases[phase].AttackMode)(slot);
+    if (const BossPhase* phase = BossCurrentPhase(Enemies[slot])) BossAttackRoutine(phase->AttackMode)(slot);
 }
 
 uint32_t EnemyGeneration(int32_t slot) {

@@ -9,6 +9,15 @@
 
 #include <cstdint>
 
+constexpr int EnemyPoolSize = 50;
+constexpr int EnemyShotPoolSize = 100;
+extern CEnemy Enemies[EnemyPoolSize];
+extern CMovableObject EnemyShots[EnemyShotPoolSize];
+
+// The lowest free slot of a pool, or -1 when every slot is taken (the creation is then dropped).
+int FindFreeEnemySlot();
+int FindFreeEnemyShotSlot();
+
 // DeathMode of a beaten enemy besides the Age of its stomp (0 or more).
 enum DeathModeCode : int32_t {
     DeathKnockedOff = -1, // flying off the stage in an arc

@@ -2,6 +2,7 @@
 #include "enemies/enemy_round_frame.h"
 
 #include "enemies/enemy_contact.h"
+#include "enemies/enemy_pool.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 

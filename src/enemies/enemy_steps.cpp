@@ -54,6 +54,15 @@ double PlayerDY(const CMovableObject& a) {
     return Player.Y - a.Y;
 }
 
+double AimAtPlayer(const CMovableObject& a) {
+    return std::atan2(PlayerDY(a), PlayerDX(a));
+}
+
+bool NearScreenHeight(const CMovableObject& a) {
+    const int32_t y = TruncToInt(a.Y);
+    return ScrollY - 64 < y && y < ScrollY + ScreenHeight + 64;
+}
+
 bool InReach(double d, double near, double far) {
     return (-far <= d && d <= -near) || (near <= d && d <= far);
 }

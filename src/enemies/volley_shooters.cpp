@@ -1,13 +1,12 @@
 // The volley shooters: the radial shooter blows rings of bubbles under water, the suction enemy
 // pulls the player in and fires fans of charged shots, the sway shooter sways and fires rings,
-// the fire-ring caster casts a widening ring of fire round where it stands, the aimed burst fires
-// at the player, and the shooting pipe plant spits spinning shots from its pipe. Each fires by
-// its own period; the first volley comes as soon as the player is in range.
+// the fire-ring caster casts a widening ring of fire round where it stands and the aimed burst fires
+// at the player. Each fires by its own period; the first volley comes as soon as the player is in
+// range.
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_steps.h"
-#include "enemies/pipe_plant.h"
 #include "enemies/volley_shots.h"
 #include "player/actions.h"
 #include "player/player.h"
@@ -34,11 +33,6 @@ bool InsideScreenHeight(const CMovableObject& e) {
     return ScrollY < y && y < ScrollY + ScreenHeight;
 }
 
-bool NearScreenHeight(const CMovableObject& e) {
-    const int32_t y = TruncToInt(e.Y);
-    return ScrollY - 64 < y && y < ScrollY + ScreenHeight + 64;
-}
-
 bool NearScreen(const CMovableObject& e) {
     const int32_t x = TruncToInt(e.X);
     return ScrollX - 64 < x && x < ScrollX + ScreenWidth + 64 && NearScreenHeight(e);
@@ -46,10 +40,6 @@ bool NearScreen(const CMovableObject& e) {
 
 int32_t SlotOf(const CEnemy& e) {
     return static_cast<int32_t>(&e - Enemies);
-}
-
-double AimAtPlayer(const CMovableObject& e) {
-    return std::atan2(PlayerDY(e), PlayerDX(e));
 }
 
 // Against a character that flies or shoots its way through the stage it holds its height.
@@ -244,39 +234,6 @@ const EnemyKindFrame AimedBurstFrame{
     .Behave = AimedBurstBehave,
     .Sprite = AimedBurstSprite};
 
-// ---- Shooting pipe plant ------------------------------------------------------------------------
-
-void IntoThePipe(CEnemy& e) {
-    PutIntoPipe(e);
-}
-
-void PlantBehave(CEnemy& e, int32_t, int32_t) {
-    StepPipePlantCycle(e);
-    if (e.State != PlantCycling) return;
-    const int32_t t = e.Age % PlantCycleFrames;
-    const int32_t x = TruncToInt(e.X);
-    if (t / PlantPhaseFrames == PlantPhaseHoldUp && (t == 80 || t == 112) && ScrollX - 32 < x &&
-        x < ScrollX + ScreenWidth) {
-        MakeSpinningShot(e.X + 16, e.Y + 16, AimAtPlayer(e));
-        if (NearScreenHeight(e)) RestartSe(SeHifuki);
-    }
-}
-
-void ShootingPlantSprite(CEnemy& e, bool) {
-    const int32_t t = e.Age % PlantCycleFrames;
-    const bool shooting = e.State == PlantCycling && t / PlantPhaseFrames == PlantPhaseHoldUp;
-    SetPipePlantSprite(e, shooting ? 160 : Alternate(e.Age, 160, 161, 10), 166);
-}
-
-const EnemyKindFrame ShootingPipePlantFrame{
-    .Body =
-        {.Left = 3, .Right = 29, .Top = 3, .Bottom = 25, .Hp = 6, .Stompable = 0, .Damage = 1, .NoCrush = 1},
-    .Behave = PlantBehave,
-    .Sprite = ShootingPlantSprite,
-    .FirstFrame = IntoThePipe,
-    .AreaDX = -16,
-    .AreaDY = -64};
-
 } // namespace
 
 void EnemyRadialShooter(int32_t slot) {
@@ -297,8 +254,4 @@ void EnemyFireRingCaster(int32_t slot) {
 
 void EnemyAimedBurst(int32_t slot) {
     RunEnemyFrame(slot, AimedBurstFrame);
-}
-
-void EnemyShootingPipePlant(int32_t slot) {
-    RunEnemyFrame(slot, ShootingPipePlantFrame);
 }

@@ -1,4 +1,4 @@
-// The player actor: one global CPlayer (Player, built with the other pools in world/actors.cpp).
+// The player actor: one global CPlayer (Player, defined in world/actors.cpp, built first of the pools).
 // Its shots and grenade are members, so the player's whole state is one record.
 #pragma once
 

@@ -1,6 +1,7 @@
 // The player's part of the stage picture: splashes, option companions, the player's pose with its
 // attack overlays, tints and after-image trail, every shot, the ice blocks over frozen enemies and
 // the grenade. Also the position history the companions follow.
+#include "enemies/enemy_pool.h"
 #include "platform/platform.h"
 #include "player/actions.h"
 #include "player/player.h"
@@ -35,13 +36,8 @@ enum PlayerLayer : int32_t {
 // While the player blinks after a hit, the overlays of its attack pose blink with it.
 bool OverlaysShown = true;
 
-int CharHandle(int character, int cell) {
-    if (character < 0 || character >= CharSheetCount || cell < 0 || cell >= CharSheetCells) return -1;
-    return SheetImages.Char[character][cell];
-}
-
 void DrawCharCell(int character, int cell, int sx, int sy, bool mirrored) {
-    const int h = CharHandle(character, cell);
+    const int h = CharSheetHandle(character, cell);
     if (mirrored)
         DrawTurnGraph(sx, sy, h, Trans);
     else
@@ -51,8 +47,8 @@ void DrawCharCell(int character, int cell, int sx, int sy, bool mirrored) {
 // Drawn about the cell's centre; the vertical flip turns a cell upside down without mirroring it.
 void DrawCharCellTurned(int character, int cell, int sx, int sy, double scale, double angle, bool mirrored,
                         bool upsideDown = false) {
-    DrawRotaGraphFlip(sx + 16, sy + 16, scale, angle, CharHandle(character, cell), Trans, mirrored ? 1 : 0,
-                      upsideDown ? 1 : 0);
+    DrawRotaGraphFlip(sx + 16, sy + 16, scale, angle, CharSheetHandle(character, cell), Trans,
+                      mirrored ? 1 : 0, upsideDown ? 1 : 0);
 }
 
 int ClampSlot(int slot) {
@@ -232,7 +228,7 @@ void DrawIceBlocks() {
         if (character < 0 || character >= CharacterCount || slot < 0 || slot >= ActionSlotCount) continue;
         const int cols = std::min((e.HitOffset[HitRight] - 1) / 32 + 1, 8);
         const int rows = std::min((e.HitOffset[HitBottom] - 1) / 32 + 1, 8);
-        const int h = CharHandle(character, GroupBase(character, slot) + 6);
+        const int h = CharSheetHandle(character, GroupBase(character, slot) + 6);
         SetDrawBlendMode(DX_BLENDMODE_ALPHA, 180);
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < cols; ++c) {
@@ -272,7 +268,7 @@ void DrawBeam(int character, int b, const CPlayer::CFireball& s, int sx, int sy)
     const int w = s.Work[1];
     // The cell's left side lies at the shot's x: facing right the far side is to the left, so the
     // same corners mirror it.
-    DrawModiGraph(sx, sy - w, other, sy, other, sy + 32, sx, sy + 32 + w, CharHandle(character, b + 5),
+    DrawModiGraph(sx, sy - w, other, sy, other, sy + 32, sx, sy + 32 + w, CharSheetHandle(character, b + 5),
                   Trans);
 }
 

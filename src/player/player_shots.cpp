@@ -2,6 +2,7 @@
 // and the hit rule every attack of the player applies with its own numbers.
 #include "player/player_shots.h"
 
+#include "enemies/enemy_pool.h"
 #include "player/actions.h"
 #include "shell/data/game_state.h"
 #include "shell/data/sound_table.h"

@@ -1,5 +1,7 @@
 // The player's movement modes besides walking and jumping: pipe travel, ladders, free flight and
 // the knockback after a hit; the ladder test of every frame, water splashes and the star.
+#include "enemies/boss_frame.h"
+#include "enemies/enemy_pool.h"
 #include "player/player_physics.h"
 
 #include "shell/data/boss_file.h"
@@ -52,8 +54,9 @@ int StartClimb(CPlayer& p, int32_t col) {
 int BossFightMusic() {
     if (!GameState.BattleLock) return -1;
     for (const CEnemy& e : Enemies) {
-        if (e.Active == 0 || !IsBossKind(e.Kind)) continue;
-        int own = Bosses[e.Kind - BossKindFirst].BGM;
+        const BossInfo* rec = e.Active != 0 ? BossRecordOf(e) : nullptr;
+        if (!rec) continue;
+        int own = rec->BGM;
         return own != -1 ? own : BgmHandles[BgmVsBoss];
     }
     return -1;

@@ -178,7 +178,7 @@ void UpdateStage(int stage) {
 }
 
 void UpdateStageTimers(int stage) {
-    const StageInfo& info = (stage >= 0 && stage <= StageCount) ? Stages[stage] : Stages[0];
+    const StageInfo& info = StageRecord(stage);
     if (GameState.Coins >= 100) {
         // "[INITIAL LIFE]" has no upper bound: lives already at the int bound stay there.
         if (GameState.Lives < INT32_MAX) ++GameState.Lives;

@@ -7,12 +7,9 @@
 #include <cmath>
 #include <limits>
 
-// Static storage: every field of every actor starts at zero, so every slot starts free. The
-// definitions stay in this order (player, enemies, enemy shots, map objects).
-CPlayer Player;
-CEnemy Enemies[EnemyPoolSize];
-CMovableObject EnemyShots[EnemyShotPoolSize];
-CMovableObject MapObjects[MapObjectPoolSize];
+// Static storage: every field of every actor starts at zero, so every slot starts free.
+CPlayer Player __attribute__((init_priority(PlayerPoolBuilt)));
+CMovableObject MapObjects[MapObjectPoolSize] __attribute__((init_priority(MapObjectPoolBuilt)));
 
 int32_t TruncToInt(double v) {
     if (!(v == v)) return 0;
@@ -52,20 +49,6 @@ void CActor::SetHitRect(int32_t left, int32_t right, int32_t top, int32_t bottom
     HitOffset[HitBottom] = bottom;
 }
 
-namespace {
-template <class T, int N> int LowestFreeSlot(T (&pool)[N]) {
-    for (int i = 0; i < N; i++)
-        if (pool[i].Active == 0) return i;
-    return -1;
-}
-} // namespace
-
-int FindFreeEnemySlot() {
-    return LowestFreeSlot(Enemies);
-}
-int FindFreeEnemyShotSlot() {
-    return LowestFreeSlot(EnemyShots);
-}
 int FindFreeMapObjectSlot() {
     return LowestFreeSlot(MapObjects);
 }

@@ -100,19 +100,25 @@ class CEnemy : public CMovableObject {
     double HomeY;
 };
 
-constexpr int EnemyPoolSize = 50;
-constexpr int EnemyShotPoolSize = 100;
 constexpr int MapObjectPoolSize = 200;
 
+// The player and the map objects live here, the enemies and their shots in enemies/enemy_pool.h.
+// The pools are built before the program starts in the order player, enemies, enemy shots, map
+// objects, whichever file defines them.
 class CPlayer;
 extern CPlayer Player;
-extern CEnemy Enemies[EnemyPoolSize];
-extern CMovableObject EnemyShots[EnemyShotPoolSize];
 extern CMovableObject MapObjects[MapObjectPoolSize];
+constexpr int PlayerPoolBuilt = 1001;
+constexpr int EnemyPoolBuilt = 1002;
+constexpr int EnemyShotPoolBuilt = 1003;
+constexpr int MapObjectPoolBuilt = 1004;
 
 // The lowest free slot of a pool, or -1 when every slot is taken (the creation is then dropped).
-int FindFreeEnemySlot();
-int FindFreeEnemyShotSlot();
+template <class T, int N> int LowestFreeSlot(T (&pool)[N]) {
+    for (int i = 0; i < N; i++)
+        if (pool[i].Active == 0) return i;
+    return -1;
+}
 int FindFreeMapObjectSlot();
 
 // Stage start: every slot of the three slotted pools free, with nothing of its last actor that a new

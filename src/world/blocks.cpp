@@ -1,6 +1,7 @@
 // Bricks, bumps and debris.
 #include "world/blocks.h"
 
+#include "enemies/enemy_pool.h"
 #include "player/player.h"
 #include "player/player_shots.h"
 #include "shell/data/game_state.h"

@@ -2,6 +2,7 @@
 #include "world/draw_list.h"
 
 #include "enemies/boss_shots.h"
+#include "enemies/enemy_pool.h"
 #include "player/player.h"
 #include "shell/data/boss_file.h"
 #include "shell/data/defaults.h"
@@ -65,11 +66,7 @@ int SheetHandle(int32_t category, int32_t image, bool stageSheet) {
     case DrawObject:
     case DrawObjectFlip: return stageSheet ? HandleOf(st.Object, image) : HandleOf(df.Object, image);
     case DrawBoss: return stageSheet ? HandleOf(st.Boss, image) : HandleOf(df.Boss, image);
-    case DrawChar: {
-        int32_t ch = Player.CharIndex;
-        if (ch < 0 || ch >= CharSheetCount) return -1;
-        return HandleOf(df.Char[ch], image);
-    }
+    case DrawChar: return CharSheetHandle(Player.CharIndex, image);
     default: return -1;
     }
 }

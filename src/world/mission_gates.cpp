@@ -4,6 +4,7 @@
 // gate leaves the screen.
 #include "world/mission_gates.h"
 
+#include "enemies/enemy_pool.h"
 #include "player/player.h"
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"

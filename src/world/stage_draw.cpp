@@ -38,10 +38,6 @@ int32_t WrapOffset(int32_t v, int32_t m) {
     return r < 0 ? r + m : r;
 }
 
-const StageInfo& StageRecord(int32_t stageNo) {
-    return (stageNo >= 0 && stageNo <= StageCount) ? Stages[stageNo] : Stages[0];
-}
-
 struct Tiling {
     int32_t Handle;
     bool Stretch;

@@ -1,6 +1,7 @@
 // Water, the deadly cells and the special floors.
 #include "world/water_floors.h"
 
+#include "enemies/enemy_pool.h"
 #include "player/player.h"
 #include "shell/data/char_file.h"
 #include "shell/data/game_state.h"

@@ -3,6 +3,7 @@
 // themselves are declared with the other cell handlers (world/cell_handlers.h).
 #pragma once
 
+#include "enemies/enemy_pool.h"
 #include "world/actors.h"
 
 #include <cstdint>

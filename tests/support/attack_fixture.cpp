@@ -49,6 +49,12 @@ int PlayerShotsOfType(int type) {
     return n;
 }
 
+CPlayer::CFireball* FirstPlayerShot(int type) {
+    for (CPlayer::CFireball& s : Player.Shots)
+        if (s.Active != 0 && s.Hp == type) return &s;
+    return nullptr;
+}
+
 LoopingEffect::LoopingEffect(int id) : Id(id), Saved(-1), Handle(-1), Mark(0) {
     if (id < 0 || id >= SeCount) return;
     EnsureHeadlessPlatform();

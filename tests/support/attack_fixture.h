@@ -2,6 +2,8 @@
 // targets placed where the attack must reach, and counts of what is in flight.
 #pragma once
 
+#include "player/player.h"
+
 #include <initializer_list>
 
 // The attack tests' floor: its top edge, and a one-screen stage of open air over one row of ground.
@@ -30,6 +32,8 @@ void PlaceAttacker(double x, int bottom, int facing = 1);
 int PlaceTarget(int kind, double x, double y, int hp);
 // Active entries of the player's Shots of a ProjectileType (-1: of any type).
 int PlayerShotsOfType(int type);
+// The first active entry of the player's Shots of a ProjectileType, or nullptr.
+CPlayer::CFireball* FirstPlayerShot(int type);
 
 // The sound table's effect `id` as a silent sound, looping from the start, for as long as this
 // lives; the table's entry is given back afterwards. A play of it only when it is not playing

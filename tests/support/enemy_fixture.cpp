@@ -1,5 +1,6 @@
 #include "enemy_fixture.h"
 
+#include "attack_fixture.h"
 #include "player_fixture.h"
 #include "world_fixture.h"
 
@@ -109,4 +110,49 @@ int ActiveShots() {
     for (const CMovableObject& s : EnemyShots)
         if (s.Active) ++n;
     return n;
+}
+
+void OpenFloor() {
+    SetUpEnemyStage(FlatStage);
+}
+
+void PlayerFarAway() {
+    Player.X = 5000;
+    Player.Y = 192;
+}
+
+void PlayerStandsAt(double x) {
+    Player.X = x;
+    Player.Y = 7 * 32 - Player.HitOffset[HitBottom];
+    Player.VY = 0;
+    Player.Invincible = 0;
+    Player.Hp = 3;
+}
+
+void PlayerLandsOn(const CEnemy& e) {
+    Player.X = e.X + e.HitOffset[HitLeft] - Player.HitOffset[HitLeft];
+    Player.Y = e.Y + e.HitOffset[HitTop] + 2 - Player.HitOffset[HitBottom];
+    Player.VY = 3;
+    Player.Invincible = 0;
+    Player.Hp = 3;
+}
+
+int ShotsOfKind(int kind) {
+    int n = 0;
+    for (const CMovableObject& s : EnemyShots)
+        if (s.Active && s.Kind == kind) ++n;
+    return n;
+}
+
+std::vector<int> ShotSlotsOfKind(int kind) {
+    std::vector<int> found;
+    for (int i = 0; i < EnemyShotPoolSize; ++i)
+        if (EnemyShots[i].Active && EnemyShots[i].Kind == kind) found.push_back(i);
+    return found;
+}
+
+int FirstShot() {
+    for (int i = 0; i < EnemyShotPoolSize; ++i)
+        if (EnemyShots[i].Active) return i;
+    return -1;
 }

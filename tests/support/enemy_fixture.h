@@ -3,6 +3,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
+
+class CEnemy;
 
 // SetUpWorldMap's terrain characters, plus enemy chips the scan spawns when they come near the
 // view: 'w' walker, 'l' ledge walker, 'c' crawler, 's' spiked walker, 'p' pipe plant, 'C' chaser,
@@ -30,3 +33,16 @@ int SpawnTestEnemy(int kind, int row, int col);
 // Active enemies and shots.
 int ActiveEnemies();
 int ActiveShots();
+
+// The open floor: seven empty rows over a floor of row 7, one screen wide (the attack tests' FlatStage).
+void OpenFloor();
+// The player out of every enemy's reach, and standing on the open floor at x, able to be hurt.
+void PlayerFarAway();
+void PlayerStandsAt(double x);
+// The player coming down onto the enemy's top, able to be hurt.
+void PlayerLandsOn(const CEnemy& e);
+
+// Shots in use of `kind`: how many, and their slots in slot order; the first shot in use or -1.
+int ShotsOfKind(int kind);
+std::vector<int> ShotSlotsOfKind(int kind);
+int FirstShot();

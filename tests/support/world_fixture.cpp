@@ -1,5 +1,6 @@
 #include "world_fixture.h"
 
+#include "enemies/enemy_pool.h"
 #include "player/player.h"
 #include "shell/data/game_state.h"
 #include "shell/data/stage_file.h"

@@ -1,6 +1,7 @@
 // The thrown shots: the three-way spread, the boomerang that swings out and comes back to the
 // player's hand, the whirlwinds that drift forward and rise, and the bomb dropped from a jump that
 // bursts where it lands.
+#include "enemies/enemy_pool.h"
 #include "platform/platform.h"
 #include "player/actions.h"
 #include "player/player_shots.h"

@@ -78,6 +78,11 @@ void ClearSheetImages() {
     FieldBackground = -1;
 }
 
+int CharSheetHandle(int character, int cell) {
+    if (character < 0 || character >= CharSheetCount || cell < 0 || cell >= CharSheetCells) return -1;
+    return SheetImages.Char[character][cell];
+}
+
 int* SheetHandles(ImageSheet sheet, int character) {
     switch (sheet) {
     case SheetField: return SheetImages.Field;

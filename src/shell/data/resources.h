@@ -65,6 +65,9 @@ constexpr const char* FieldBackgroundPath = "Kv/img/Bg07.jpg";
 
 // The handle table of a sheet in the default set (SheetChar: character 0..9), or nullptr.
 int* SheetHandles(ImageSheet sheet, int character = 0);
+// The handle of a cell of a character's sheet in the default set; -1 for a character or a cell
+// outside the sheets.
+int CharSheetHandle(int character, int cell);
 // The handle table of a per-stage sheet (SheetBlock, SheetEnemy, SheetEnemy2, SheetItem,
 // SheetObject, SheetBoss), or nullptr for the others.
 int* StageSheetHandles(ImageSheet sheet);

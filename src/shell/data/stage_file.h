@@ -74,11 +74,13 @@ struct StageInfo {
 
 // Indexed by stage number 1..40; record 0 is never a stage.
 extern StageInfo Stages[StageCount + 1];
-// The stage being played (Stages[StageNo], record 0 for a stage number out of range). Inline: the
-// collision tests ask for it in every probe.
+// The record of stage `stage` (Stages[stage]), record 0 for a stage number out of range.
+inline StageInfo& StageRecord(int stage) {
+    return Stages[(stage < 0 || stage > StageCount) ? 0 : stage];
+}
+// The stage being played. Inline: the collision tests ask for it in every probe.
 inline StageInfo& CurrentStageInfo() {
-    const int n = GameState.StageNo;
-    return Stages[(n < 0 || n > StageCount) ? 0 : n];
+    return StageRecord(GameState.StageNo);
 }
 
 // The common defaults for all 41 records, then the built-in sample stages 1 to 5.

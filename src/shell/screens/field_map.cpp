@@ -98,7 +98,7 @@ void DrawFieldMap() {
             const int picture = FieldPicture(FieldGrid[row][col]);
             if (picture != -1) DrawGraph(col * CellSize, row * CellSize, picture, 1);
         }
-    DrawGraph(FieldX, FieldY, SheetImages.Char[0][0], 1);
+    DrawGraph(FieldX, FieldY, CharSheetHandle(0, 0), 1);
 }
 
 void UpdateFieldMap() {

@@ -1,7 +1,5 @@
 // The stage clear: the clear picture (or a white card), and the way on to the next stage or back to
 // the stage select.
-#include <algorithm>
-
 #include "platform/platform.h"
 #include "shell/data/config_file.h"
 #include "shell/data/defaults.h"
@@ -15,10 +13,6 @@
 #include "shell/stage_driver.h"
 
 namespace {
-
-const StageInfo& StageRecord(int stageNo) {
-    return Stages[std::clamp(stageNo, 0, StageCount)];
-}
 
 // A stage that the set `mask` names joins the stage select's list.
 void ListStageIf(const StageSet& mask, int stageNo) {

@@ -1,5 +1,4 @@
 // The stage intro: the stage's title card with lives, coins, score and the author's comments.
-#include <algorithm>
 #include <cstdio>
 
 #include "platform/platform.h"
@@ -17,32 +16,28 @@ namespace {
 constexpr int LifeIconCell = 20;
 constexpr int CoinIconCell = 0;
 
-const StageInfo& CurrentStage() {
-    return Stages[std::clamp(GameState.StageNo, 0, StageCount)];
-}
-
 // A status text: its shadow two pixels right and below, then the text.
 void DrawShadowed(int x, int y, const char* text) {
-    const StageInfo& stage = CurrentStage();
+    const StageInfo& stage = CurrentStageInfo();
     DrawStringToHandle(x + 2, y + 2, text, stage.InfoTextColor1, FontInfo);
     DrawStringToHandle(x, y, text, stage.InfoTextColor2, FontInfo);
 }
 
 int CoinIcon() {
-    const int* items = CurrentStage().FilenameItem == 0 ? StageSheetImages.Item : SheetImages.Item;
+    const int* items = CurrentStageInfo().FilenameItem == 0 ? StageSheetImages.Item : SheetImages.Item;
     return items[CoinIconCell];
 }
 
 } // namespace
 
 void DrawStageIntro() {
-    const StageInfo& stage = CurrentStage();
+    const StageInfo& stage = CurrentStageInfo();
     DrawGraph(0, 0, stage.FilenameIntro, 1);
     if (GameConfig.Stageintro != 1) return;
 
     int list[MaxPlayableChars];
     BuildPlayableList(list);
-    DrawGraph(8, 0, SheetImages.Char[list[0]][LifeIconCell], 1);
+    DrawGraph(8, 0, CharSheetHandle(list[0], LifeIconCell), 1);
     DrawGraph(90, 0, CoinIcon(), 1);
     char text[160];
     std::snprintf(text, sizeof text, "× %d", GameState.Lives);
@@ -61,7 +56,7 @@ void DrawStageIntro() {
 void UpdateStageIntro() {
     if (KeyStates[KeyEnter] != KeyPressed && KeyStates[KeyZ] != KeyPressed) return;
     GameState.Scene = SceneCharSelect;
-    const int intro = CurrentStage().BgmIntro;
+    const int intro = CurrentStageInfo().BgmIntro;
     if (intro != -1) StopBgm(intro);
     if (BgmHandles[BgmCharSelect] != -1) PlayBgm(BgmHandles[BgmCharSelect], DX_PLAYTYPE_LOOP);
 }

@@ -6,6 +6,8 @@
 // (nearly all of them) are rendered once. Their widths are remembered here for the same reason.
 #include "shell/screens/status_display.h"
 
+#include "enemies/boss_frame.h"
+#include "enemies/enemy_pool.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/data/boss_file.h"
@@ -76,8 +78,9 @@ void DrawBossGauges(int d) {
     int n = 0;
     for (const CEnemy& e : Enemies) {
         // Only the ten boss kinds have a record to read.
-        if (e.Active != 1 || !IsBossKind(e.Kind)) continue;
-        const BossInfo& boss = Bosses[e.Kind - BossKindFirst];
+        const BossInfo* rec = e.Active == 1 ? BossRecordOf(e) : nullptr;
+        if (!rec) continue;
+        const BossInfo& boss = *rec;
         char text[48];
         if (n == 0) {
             DrawHudText(w - 390, d + 66, "Boss :", FontInfo, 2);
@@ -139,7 +142,7 @@ void DrawRedCoins(const StageInfo& stage) {
 }
 
 void DrawTime(const StageInfo& stage, int32_t stageNo) {
-    const StageInfo& limit = (stageNo >= 0 && stageNo <= StageCount) ? Stages[stageNo] : Stages[0];
+    const StageInfo& limit = StageRecord(stageNo);
     char text[sizeof stage.StringTime + 16];
     if (limit.TimeMax == 0) {
         std::snprintf(text, sizeof text, "%s∞", stage.StringTime);
@@ -228,8 +231,7 @@ void DrawHudBoxPair(int x1, int y1, int x2, int y2) {
 }
 
 int HudCharImage(int n) {
-    if (n < 0 || n >= CharSheetCells) return -1;
-    return SheetImages.Char[std::clamp(Player.CharIndex, 0, CharSheetCount - 1)][n];
+    return CharSheetHandle(Player.CharIndex, n);
 }
 
 int HudItemImage(int n) {
