@@ -2,6 +2,7 @@
 // the records kept beside each slot (its generation, kept links, its looping effect).
 #include "enemies/enemy_pool.h"
 
+#include "enemies/boss_frame.h"
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_kinds.h"
 #include "platform/platform.h"
@@ -225,7 +226,7 @@ void BossFrame(int32_t slot) {
     if (boss < 0) return;
     // A phase number the boss never had reads its first phase.
     const int32_t phase = (e.Work[1] >= 0 && e.Work[1] < BossPhaseRecords) ? e.Work[1] : 0;
-    BossAttackRoutine(Bosses[boss].Phases[phase].AttackMode)(slot);
+    RunBossFrame(slot, BossAttackRoutine(Bosses[boss].Phases[phase].AttackMode));
 }
 
 uint32_t EnemyGeneration(int32_t slot) {

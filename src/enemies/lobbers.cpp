@@ -49,7 +49,7 @@ void MortarBehave(CEnemy& e, int32_t, int32_t) {
     FacePlayer(e);
     // Against a character that flies or shoots its way through the stage it holds its height.
     const int32_t mode = PlayedCharacter(Player.CharIndex).ActionMode;
-    if (mode == 0 || mode == 1) FallStep(e);
+    if (mode == ActionModeSelect || mode == ActionModeDirect) FallStep(e);
     if (e.State == MortarWaiting) {
         if (!Ready(e, 120) || !PlayerLevel(e, 280) || !Within(PlayerDX(e), 0, 480)) return;
         LaunchShell(e.X + 16, e.Y + 16, e.Dir, EnemyRand(4), EnemyRand(9));

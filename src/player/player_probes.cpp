@@ -5,13 +5,14 @@
 #include "player/player.h"
 
 #include "world/cells.h"
+#include "world/map_objects.h"
 
 namespace {
 
-// Lifts, the crusher and the rail cart: free-moving map objects of kinds 100..999.
+// Lifts, the crusher and the rail cart: the free-moving map objects whose kind is solid.
 bool HitsSolidMapObject(const RECT& r) {
     for (const CMovableObject& o : MapObjects) {
-        if (o.Active != 1 || o.Kind < 100 || o.Kind > 999) continue;
+        if (o.Active != ObjectFreeMoving || !ObjectKindHas(o.Kind, &ObjectKindRow::Solid)) continue;
         RECT box = o.HitRect();
         RECT cut;
         if (IntersectRect(&cut, &r, &box)) return true;

@@ -108,7 +108,7 @@ void DrawScores(const StageInfo& stage, int actionMode) {
     char high[sizeof stage.StringHighscore + 16];
     std::snprintf(score, sizeof score, "%s %06d", stage.StringScore, GameState.Score);
     std::snprintf(high, sizeof high, "%s %06d", stage.StringHighscore, GameState.HighScore);
-    if (actionMode == 0) {
+    if (actionMode == ActionModeSelect) {
         DrawHudText(50, 30, score, FontInfo, 2);
         DrawHudText(270, 30, high, FontInfo, 2);
     } else {
@@ -240,8 +240,8 @@ void DrawHud(int32_t stage) {
     DrawLivesAndCoins();
     DrawHitPoints(info);
     if (GameState.BattleLock == 1) {
-        DrawBossGauges(actionMode == 1 ? 40 : 0);
-        DrawMissionDemand(actionMode == 1 ? 50 : 0);
+        DrawBossGauges(actionMode == ActionModeDirect ? 40 : 0);
+        DrawMissionDemand(actionMode == ActionModeDirect ? 50 : 0);
     }
     DrawScores(info, actionMode);
     DrawRedCoins(info);
