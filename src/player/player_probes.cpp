@@ -9,10 +9,11 @@
 
 namespace {
 
-// Lifts, the crusher and the rail cart: the free-moving map objects whose kind is solid.
+// Lifts, the crusher and the rail cart: free-moving map objects from the lift kinds up to the
+// gimmicks (a number between the ranges, written into a slot, counts as one of them).
 bool HitsSolidMapObject(const RECT& r) {
     for (const CMovableObject& o : MapObjects) {
-        if (o.Active != ObjectFreeMoving || !ObjectKindHas(o.Kind, &ObjectKindRow::Solid)) continue;
+        if (o.Active != ObjectFreeMoving || o.Kind < ObjLiftHorizontal || o.Kind >= ObjSpringBoard) continue;
         RECT box = o.HitRect();
         RECT cut;
         if (IntersectRect(&cut, &r, &box)) return true;

@@ -19,17 +19,14 @@ int32_t ObjectTop = 0;
 namespace {
 
 // A range of kind numbers: every number from First to Last gets a row, the named kinds theirs and
-// the others one that only occupies its slot; all take the range's Active and Solid.
+// the others one that only occupies its slot; all take the range's Active.
 template <int32_t First, int32_t Last, std::size_t N>
 constexpr std::array<ObjectKindRow, Last - First + 1> RangeRows(const ObjectKindRow (&named)[N],
-                                                                int32_t active, bool solid) {
+                                                                int32_t active) {
     std::array<ObjectKindRow, Last - First + 1> rows{};
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Kind = First + static_cast<int32_t>(i);
     for (const ObjectKindRow& row : named) rows[row.Kind - First] = row;
-    for (ObjectKindRow& row : rows) {
-        row.Active = active;
-        row.Solid = solid;
-    }
+    for (ObjectKindRow& row : rows) row.Active = active;
     return rows;
 }
 
@@ -102,10 +99,9 @@ constexpr ObjectKindRow GimmickKinds[] = {
 
 static_assert(EachKindOnce(ItemKinds) && EachKindOnce(LiftKinds) && EachKindOnce(GimmickKinds));
 
-constexpr auto ItemRows = RangeRows<ObjCoin, ObjItemKindLast>(ItemKinds, ObjectItemBlock, false);
-constexpr auto LiftRows = RangeRows<ObjLiftHorizontal, ObjLiftKindLast>(LiftKinds, ObjectFreeMoving, true);
-constexpr auto GimmickRows =
-    RangeRows<ObjSpringBoard, ObjGimmickKindLast>(GimmickKinds, ObjectFreeMoving, false);
+constexpr auto ItemRows = RangeRows<ObjCoin, ObjItemKindLast>(ItemKinds, ObjectItemBlock);
+constexpr auto LiftRows = RangeRows<ObjLiftHorizontal, ObjLiftKindLast>(LiftKinds, ObjectFreeMoving);
+constexpr auto GimmickRows = RangeRows<ObjSpringBoard, ObjGimmickKindLast>(GimmickKinds, ObjectFreeMoving);
 // The item range reaches below its first name: those numbers share one row that only occupies
 // its slot.
 constexpr ObjectKindRow BelowItemsRow{.Kind = ObjCoin - 1, .Active = ObjectItemBlock};

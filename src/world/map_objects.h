@@ -24,7 +24,6 @@ struct ObjectKindRow {
     int32_t Kind;
     ObjectHandler Handler = nullptr;   // nullptr: the object only occupies its slot
     int32_t Active = ObjectFreeMoving; // ObjectItemBlock for the item range
-    bool Solid = false;                // a wall, a floor and a ceiling for the player: the lift range
     bool HiddenBlock = false;          // its block shows nothing until it is first hit from below
     bool Hops = false;                 // a bump from below throws the moving item up
     bool BurstRing = false;            // the stage drawing rings it while it bursts
@@ -32,7 +31,7 @@ struct ObjectKindRow {
 
 // The row of a kind number; nullptr for the numbers the pool refuses.
 const ObjectKindRow* FindObjectKind(int32_t kind);
-// One fact of a kind's row (&ObjectKindRow::Solid, ...); a refused number has none.
+// One fact of a kind's row (&ObjectKindRow::Hops, ...); a refused number has none.
 bool ObjectKindHas(int32_t kind, bool ObjectKindRow::*fact);
 
 // The highest slot InitMapObject has ever filled. Nothing lowers it, not even stage start; the
