@@ -1,6 +1,6 @@
 // The beam, the flame blast, the ice wave and the lightning: what one use puts in the shot table,
 // where its shots go and when they end, what it costs, what it does to enemies, and the ways each
-// could leave a broken shot, a negative gauge or the player held for good.
+// could leave a broken shot or the player held for good.
 #include <gtest/gtest.h>
 
 #include "attack_fixture.h"
@@ -16,6 +16,7 @@
 #include "shell/data/char_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
+#include "shell/data/sound_table.h"
 #include "world/actors.h"
 #include "world/cells.h"
 
@@ -310,14 +311,14 @@ TEST(AttackBeam, ABeamThatThinsToNothingEndsBeforeItTurnsInsideOut) {
     EXPECT_EQ(beam->Active, 0);
 }
 
-TEST(AttackBeam, ABeamThatFindsNoFreeEntryCostsNothing) {
+TEST(AttackBeam, ABeamThatFindsNoFreeEntryIsNotMadeAndStaysPaid) {
     SetUpAttacker(ActionBeam);
     FillShotTable(0);
     PlayerFrame({KeyX});
     EXPECT_EQ(Player.Gauge[SlotNormal], 90); // paid at the start
     PlayerFrames(40);
     EXPECT_EQ(PlayerShotsOfType(ProjectileBeam), 0);
-    EXPECT_EQ(Player.Gauge[SlotNormal], 100);
+    EXPECT_EQ(Player.Gauge[SlotNormal], 90);
     PlayerFrames(60);
     EXPECT_EQ(Player.SlotState[SlotNormal], 0);
 }
@@ -437,19 +438,27 @@ TEST(AttackBeam, TheFlameNeedsSixFreeEntriesAndAGaugeAboveZero) {
     EXPECT_EQ(Player.SlotState[SlotNormal], 1);
 }
 
-TEST(AttackBeam, TheFlamesNeverLeaveTheGaugeBelowZero) {
-    SetUpAttacker(ActionFlameBlast);
-    Player.Gauge[SlotNormal] = 12;
-    ChargeFlame(60);
-    PlayerFrame();
-    EXPECT_EQ(Player.Gauge[SlotNormal], 0);                      // 12 - 10 - 5 stops at 0
-    EXPECT_EQ(CountFlames().Burning + CountFlames().Waiting, 5); // and the third pair is not raised
-
-    SetUpAttacker(ActionFlameBlast);
-    Player.Gauge[SlotNormal] = 4; // below the blast's own cost
-    ChargeFlame(12);
-    PlayerFrame();
-    EXPECT_EQ(Player.Gauge[SlotNormal], 0);
+// The blast pays its whole cost whatever is left, and a further pair while the gauge is above 0,
+// so the gauge may end below 0 (the panel shows 0).
+TEST(AttackBeam, TheFlamesMayLeaveTheGaugeBelowZero) {
+    const struct {
+        int Gauge;
+        int Hold;
+        int Left;
+        int Flames; // the charge entry and the pairs raised
+    } cases[] = {
+        {.Gauge = 12, .Hold = 60, .Left = -3, .Flames = 5}, // 12 - 10 - 5: no third pair
+        {.Gauge = 4, .Hold = 12, .Left = -6, .Flames = 3},  // below the blast's own cost
+        {.Gauge = 1, .Hold = 60, .Left = -9, .Flames = 3},  // the inner pair is free
+    };
+    for (const auto& c : cases) {
+        SetUpAttacker(ActionFlameBlast);
+        Player.Gauge[SlotNormal] = c.Gauge;
+        ChargeFlame(c.Hold);
+        PlayerFrame();
+        EXPECT_EQ(Player.Gauge[SlotNormal], c.Left) << c.Gauge;
+        EXPECT_EQ(CountFlames().Burning + CountFlames().Waiting, c.Flames) << c.Gauge;
+    }
 }
 
 TEST(AttackBeam, FlamesThatFindNoFreeEntryAreNotRaisedNorPaid) {
@@ -508,6 +517,51 @@ TEST(AttackBeam, TheIceWaveFreezesWhatItBeatsAndStunsAReviver) {
             EXPECT_EQ(e.Work[1], SlotNormal) << c.Name;
         }
         EXPECT_EQ(GameState.Score, 100) << c.Name;
+    }
+}
+
+// A defeat restarts its row's sound whatever kind it beats, but for the ice wave's freeze, which a
+// reviving kind (stunned, not frozen) does not get.
+TEST(AttackBeam, ADefeatSoundsItsRowButTheFreezeSkipsAReviver) {
+    const struct {
+        const char* Name;
+        int Action;
+        int Kind;
+        int Sound;
+        bool Restarted;
+    } cases[] = {
+        {.Name = "beam, walker",
+         .Action = ActionBeam,
+         .Kind = EnemyKindWalker,
+         .Sound = SeBeshot,
+         .Restarted = true},
+        {.Name = "beam, puncher",
+         .Action = ActionBeam,
+         .Kind = EnemyKindPuncher,
+         .Sound = SeBeshot,
+         .Restarted = true},
+        {.Name = "ice wave, walker",
+         .Action = ActionIceWave,
+         .Kind = EnemyKindWalker,
+         .Sound = SeIcewavefreeze,
+         .Restarted = true},
+        {.Name = "ice wave, puncher",
+         .Action = ActionIceWave,
+         .Kind = EnemyKindPuncher,
+         .Sound = SeIcewavefreeze,
+         .Restarted = false},
+    };
+    for (const auto& c : cases) {
+        SetUpAttacker(c.Action);
+        const int target = PlaceTarget(c.Kind, 300 + 100, FloorY - 32, 1);
+        ASSERT_GE(target, 0) << c.Name;
+        // Already sounding (the beam's hit plays it only when quiet), so only a restart shows.
+        const LoopingEffect sound(c.Sound);
+        ASSERT_TRUE(sound.Loaded()) << c.Name;
+        PlayerFrame({KeyX});
+        for (int f = 0; f < 80 && Enemies[target].Alive; ++f) PlayerFrame();
+        ASSERT_EQ(Enemies[target].Alive, 0) << c.Name;
+        EXPECT_EQ(sound.StartedAgain(), c.Restarted) << c.Name;
     }
 }
 

@@ -676,14 +676,14 @@ TEST(AttackOrbs, APressBeyondTheOwnShotLimitChargesWithoutATapShot) {
     }
 }
 
-TEST(AttackOrbs, TheSecondPaymentOfTheCannonStopsAtAnEmptyGauge) {
+TEST(AttackOrbs, TheSecondPaymentOfTheCannonMayLeaveTheGaugeBelowZero) {
     SetUpShooter(ActionChargeCannon);
     Player.Gauge[SlotNormal] = Cost; // enough for the tap shot alone
     PressAndRun(100, 100);
     EXPECT_EQ(Player.Gauge[SlotNormal], 0);
     PlayerFrame();
     ASSERT_EQ(PlayerShotsOfType(ProjectileChargeShot), 1);
-    EXPECT_EQ(Player.Gauge[SlotNormal], 0);
+    EXPECT_EQ(Player.Gauge[SlotNormal], -Cost);
 }
 
 TEST(AttackOrbs, TheCompanionsChargesAreReleasedWithoutPayingAgain) {

@@ -8,12 +8,14 @@
 #include "player_fixture.h"
 
 #include "enemies/enemy_kinds.h"
+#include "enemies/enemy_pool.h"
 #include "player/actions.h"
 #include "player/player.h"
 #include "player/player_shots.h"
 #include "shell/data/char_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
+#include "shell/data/sound_table.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world_fixture.h"
@@ -256,6 +258,71 @@ TEST(AttackShots, AFullShotTableDropsTheShotAndChargesNothing) {
     EXPECT_EQ(PlayerShotsOfType(ProjectileBullet), 0);
     EXPECT_EQ(Player.Gauge[SlotNormal], 100);
     EXPECT_EQ(Player.SlotState[SlotNormal], 0);
+}
+
+// A fireball that touches a body lying beaten ends there: a stomped body hears the hit, unhurt; a
+// stunned reviving kind is refused; a body knocked off is not touched at all.
+TEST(AttackShots, AFireballOnABodyEndsWithTheSoundOfItsKind) {
+    const struct {
+        const char* Name;
+        int Action;
+        int Kind;
+        int DeathMode;
+        int HitSound;
+        bool Ends;
+        bool Hit;
+        bool Refused;
+    } cases[] = {
+        {.Name = "fireball 1, stomped walker",
+         .Action = ActionFireball1,
+         .Kind = EnemyKindWalker,
+         .DeathMode = 12,
+         .HitSound = SeFireball1hit,
+         .Ends = true,
+         .Hit = true,
+         .Refused = false},
+        {.Name = "fireball 2, stomped walker",
+         .Action = ActionFireball2,
+         .Kind = EnemyKindWalker,
+         .DeathMode = 12,
+         .HitSound = SeFireball2hit,
+         .Ends = true,
+         .Hit = true,
+         .Refused = false},
+        {.Name = "fireball 1, stunned puncher",
+         .Action = ActionFireball1,
+         .Kind = EnemyKindPuncher,
+         .DeathMode = 12,
+         .HitSound = SeFireball1hit,
+         .Ends = true,
+         .Hit = false,
+         .Refused = true},
+        {.Name = "fireball 1, knocked-off walker",
+         .Action = ActionFireball1,
+         .Kind = EnemyKindWalker,
+         .DeathMode = DeathKnockedOff,
+         .HitSound = SeFireball1hit,
+         .Ends = false,
+         .Hit = false,
+         .Refused = false},
+    };
+    for (const auto& c : cases) {
+        SetUpAttackStage(FlatStage, c.Action, ActionModeDirect);
+        PlaceAttacker(300, FloorY);
+        const int target = PlaceTarget(c.Kind, 300 + 24, FloorY - 32, 5);
+        ASSERT_GE(target, 0) << c.Name;
+        Enemies[target].Alive = 0;
+        Enemies[target].DeathMode = c.DeathMode;
+        const LoopingEffect hit(c.HitSound);
+        const LoopingEffect refused(SeDangunnohit);
+        ASSERT_TRUE(hit.Loaded() && refused.Loaded()) << c.Name;
+        PlayerFrame({KeyX});
+        PlayerFrames(40);
+        EXPECT_EQ(PlayerShotsOfType(-1) == 0, c.Ends) << c.Name;
+        EXPECT_EQ(hit.StartedAgain(), c.Hit) << c.Name;
+        EXPECT_EQ(refused.StartedAgain(), c.Refused) << c.Name;
+        EXPECT_EQ(Enemies[target].Hp, 5) << c.Name;
+    }
 }
 
 TEST(AttackShots, FireballOneBouncesAlongTheFloorInArcsFortyHigh) {

@@ -506,7 +506,7 @@ TEST(AttackSpread, ASecondBoomerangIsNotThrownWhileTheFirstIsOut) {
     EXPECT_EQ(Player.Gauge[SlotNormal], 100 - Consumption);
 }
 
-TEST(AttackSpread, ABoomerangPaymentNeverLeavesTheGaugeBelowZero) {
+TEST(AttackSpread, ABoomerangPaysItsWholeCostAtTheThrowEvenBelowZero) {
     SetUpThrower(ActionBoomerang);
     Characters[0].GaugeConsumption[SlotNormal] = 30;
     Player.Gauge[SlotNormal] = 30;
@@ -514,7 +514,7 @@ TEST(AttackSpread, ABoomerangPaymentNeverLeavesTheGaugeBelowZero) {
     Player.Gauge[SlotNormal] = 12; // drained during the wind-up
     PlayerFrames(10);
     ASSERT_EQ(PlayerShotsOfType(ProjectileBoomerang), 1);
-    EXPECT_EQ(Player.Gauge[SlotNormal], 0);
+    EXPECT_EQ(Player.Gauge[SlotNormal], 12 - 30);
 }
 
 TEST(AttackSpread, TwoBoomerangSlotsMoveTheirBoomerangTwiceAFrame) {

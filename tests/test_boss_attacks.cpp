@@ -1,6 +1,6 @@
 // The bosses' attack routines on a flat arena with the fight already on: each routine's first
 // shots, the volleys that follow, the range a player is shot in, the bounded second lob, and the
-// spiral's hold on the player, which always gives the player its actions back.
+// spiral's hold on the player, which a stun only pauses and every other end gives back.
 #include <gtest/gtest.h>
 
 #include "enemy_fixture.h"
@@ -403,21 +403,32 @@ TEST_F(BossAttacks, ASpiralHitHoldsThePlayerThenLetsGo) {
     EXPECT_EQ(Player.Control, 1);
 }
 
-// A hold cut short still gives the player its actions back: by a phase change to another routine,
-// a stomp, the defeat, or the boss leaving the screen.
-TEST_F(BossAttacks, AHoldCutShortStillLetsThePlayerAct) {
+// A hold cut short gives the player its actions back: by a phase change to another routine, the
+// defeat (by an attack or by a stomp that takes the last hit points) or the boss leaving the
+// screen. A stun the boss rises from is no cut: the actions stay off.
+TEST_F(BossAttacks, AHoldCutShortLetsThePlayerActButAStunDoesNot) {
     struct Case {
         const char* what;
         void (*cut)(CEnemy& e);
+        bool lets;
     };
     const Case cases[] = {
-        {.what = "phase change", .cut = [](CEnemy& e) { e.Hp = 15; }},
-        {.what = "stomp",
+        {.what = "phase change", .cut = [](CEnemy& e) { e.Hp = 15; }, .lets = true},
+        {.what = "stomp with hit points left",
          .cut =
              [](CEnemy& e) {
                  e.Alive = 0;
                  e.DeathMode = e.Age;
-             }},
+             },
+         .lets = false},
+        {.what = "stomp taking the last hit points",
+         .cut =
+             [](CEnemy& e) {
+                 e.Hp = 0;
+                 e.Alive = 0;
+                 e.DeathMode = e.Age;
+             },
+         .lets = true},
         {.what = "beaten by an attack",
          .cut =
              [](CEnemy& e) {
@@ -425,8 +436,9 @@ TEST_F(BossAttacks, AHoldCutShortStillLetsThePlayerAct) {
                  e.Alive = 0;
                  e.FallTime = 0;
                  e.DeathMode = DeathKnockedOff;
-             }},
-        {.what = "left the screen", .cut = [](CEnemy& e) { e.X = 3000; }},
+             },
+         .lets = true},
+        {.what = "left the screen", .cut = [](CEnemy& e) { e.X = 3000; }, .lets = true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -441,6 +453,39 @@ TEST_F(BossAttacks, AHoldCutShortStillLetsThePlayerAct) {
         ASSERT_EQ(Player.Control, -1);
         c.cut(e);
         EnemyStepFrame();
-        EXPECT_EQ(Player.Control, 1);
+        EXPECT_EQ(Player.Control == 1, c.lets);
     }
+}
+
+// A stun pauses the hold where it was: the player's actions stay off while the boss lies stunned,
+// and when it rises the hold takes the player back to the spot for the frames left, then lets go.
+TEST_F(BossAttacks, AStunPausesTheHoldUntilTheBossRises) {
+    const int boss = Fight(AttackSpiral, 248);
+    EnemyStepFrames(3);
+    CEnemy& e = Enemies[boss];
+    const double heldX = Player.X, heldY = Player.Y;
+    e.AuxX = heldX;
+    e.AuxY = heldY;
+    e.Timer = 110;
+    EnemyStepFrames(10);
+    e.Alive = 0;
+    e.DeathMode = e.Age;
+    int stunned = 0;
+    while (e.Alive == 0 && stunned++ < 100) {
+        EnemyStepFrame();
+        ASSERT_NE(Player.Control, 1) << stunned;
+        ASSERT_EQ(e.Timer, 100) << stunned;
+    }
+    ASSERT_EQ(e.Alive, 1);
+    Player.Invincible = 1; // the stun's end took it; no later spiral shot may hold the player anew
+    Player.X = heldX + 50; // the stun's bounce carried the player off
+    EnemyStepFrame();
+    EXPECT_DOUBLE_EQ(Player.X, heldX);
+    EXPECT_DOUBLE_EQ(Player.Y, heldY);
+    EXPECT_EQ(Player.Control, -1);
+    EnemyStepFrames(98);
+    EXPECT_EQ(Player.Control, -1);
+    EnemyStepFrame();
+    EXPECT_EQ(e.Timer, 0);
+    EXPECT_EQ(Player.Control, 1);
 }

@@ -672,11 +672,19 @@ const BossRoutine Holder{
     .Release = LetThePlayerGo,
 };
 
-// However a holding routine is cut short, its hook gives the player back its controls.
-TEST_F(BossFight, ARoutineCutShortLetsThePlayerGo) {
-    enum class Cut { PhaseChange, Stomp, KnockedOff, Removed };
-    for (Cut cut : {Cut::PhaseChange, Cut::Stomp, Cut::KnockedOff, Cut::Removed}) {
-        SCOPED_TRACE(static_cast<int>(cut));
+// However a holding routine is cut short, its hook gives the player back its controls; a stomp
+// the boss rises from is no cut: the hold only pauses.
+TEST_F(BossFight, ARoutineCutShortLetsThePlayerGoButAStunOnlyPauses) {
+    enum class Cut { PhaseChange, Stun, BeatingStomp, KnockedOff, Removed };
+    const struct {
+        Cut How;
+        bool Lets;
+    } cases[] = {
+        {Cut::PhaseChange, true}, {Cut::Stun, false},   {Cut::BeatingStomp, true},
+        {Cut::KnockedOff, true},  {Cut::Removed, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.How));
         SetUp();
         Lock();
         Releases = 0;
@@ -684,16 +692,23 @@ TEST_F(BossFight, ARoutineCutShortLetsThePlayerGo) {
         for (int i = 0; i < 5; ++i) RunBossFrame(0, Holder);
         ASSERT_EQ(Player.Control, -1);
         EXPECT_EQ(Releases, 0); // an ordinary frame lets nothing go
-        switch (cut) {
+        switch (c.How) {
         case Cut::PhaseChange: Boss().Hp = 20; break;
-        case Cut::Stomp: FallOntoBoss(); break;
+        case Cut::Stun: FallOntoBoss(); break;
+        case Cut::BeatingStomp:
+            Boss().Hp = 10; // the stomp takes the last of them
+            FallOntoBoss();
+            break;
         case Cut::KnockedOff: KnockOffEnemy(Boss()); break;
         case Cut::Removed: Boss().Y = 2000; break;
         }
         RunBossFrame(0, Holder);
-        EXPECT_EQ(Player.Control, 1);
-        EXPECT_GE(Releases, 1);
-        EXPECT_EQ(TimerAtRelease, 50); // the hook sees the hold before anything clears it
+        ASSERT_EQ(Boss().Alive == 0, c.How != Cut::PhaseChange && c.How != Cut::Removed);
+        EXPECT_EQ(Player.Control == 1, c.Lets);
+        EXPECT_EQ(Releases >= 1, c.Lets);
+        if (c.Lets) {
+            EXPECT_EQ(TimerAtRelease, 50); // the hook sees the hold before anything clears it
+        }
     }
 }
 

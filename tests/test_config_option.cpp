@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -186,6 +187,40 @@ TEST_F(OptionFile, AStrayTemporaryFileIsReplacedByTheNextSave) {
         EXPECT_EQ(ReadFileBytes(Path), "[VOLUME BGM] = 30\n[DISPLAY FPS] = 1\n") << stray.What;
         EXPECT_FALSE(Exists(Path + ".tmp")) << stray.What;
         EXPECT_EQ(ReadFileBytes(elsewhere), "someone else's file") << stray.What;
+    }
+}
+
+// The rewrite replaces the file by a new one; the player's own arrangements of it survive that.
+TEST_F(OptionFile, RewriteKeepsTheLinkAndTheMode) {
+    const std::string target = Temp.File("kept_elsewhere.txt");
+    struct Case {
+        const char* What;
+        bool Linked;
+        mode_t Mode;
+    };
+    const Case cases[] = {
+        {.What = "a private file", .Linked = false, .Mode = 0600},
+        {.What = "a link to a private file", .Linked = true, .Mode = 0600},
+        {.What = "a link to a shared file", .Linked = true, .Mode = 0664},
+    };
+    for (const Case& c : cases) {
+        std::remove(Path.c_str());
+        const std::string& file = c.Linked ? target : Path;
+        WriteFileBytes(file, "[VOLUME BGM] = 10\n");
+        ASSERT_EQ(chmod(file.c_str(), c.Mode), 0) << c.What;
+        if (c.Linked) {
+            ASSERT_EQ(symlink(target.c_str(), Path.c_str()), 0) << c.What;
+        }
+        Options.VolumeBgm = 30;
+        ASSERT_EQ(SaveOptionFile(Path.c_str()), 0) << c.What;
+
+        struct stat st {};
+        ASSERT_EQ(lstat(Path.c_str(), &st), 0) << c.What;
+        EXPECT_EQ(S_ISLNK(st.st_mode), c.Linked) << c.What;
+        EXPECT_EQ(ReadFileBytes(file), "[VOLUME BGM] = 30\n") << c.What;
+        ASSERT_EQ(stat(file.c_str(), &st), 0) << c.What;
+        EXPECT_EQ(st.st_mode & 07777, c.Mode) << c.What;
+        EXPECT_FALSE(Exists(file + ".tmp")) << c.What;
     }
 }
 

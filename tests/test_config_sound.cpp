@@ -1,20 +1,26 @@
 // "config_sound.txt", the volume arithmetic and the play helpers that honour the sound switches.
 #include "game_harness.h"
 #include "platform/platform.h"
+#include "player/player.h"
 #include "shell/data/boss_file.h"
 #include "shell/data/config_file.h"
+#include "shell/data/game_state.h"
+#include "shell/data/keys.h"
 #include "shell/data/option_file.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
+#include "shell/runner_support.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -22,23 +28,9 @@ namespace {
 
 // A two-second square wave: long enough to still be playing when a test looks.
 void WriteWav(const std::string& path) {
-    const uint32_t rate = 8000, samples = rate * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out << "RIFF";
-    u32(36 + samples);
-    out << "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate);
-    u16(1);
-    u16(8);
-    out << "data";
-    u32(samples);
-    for (uint32_t i = 0; i < samples; ++i) out.put(char((i / 20) % 2 ? 200 : 56));
+    WavShape wav{.Rate = 8000, .Bits = 8, .Samples = {}};
+    for (uint32_t i = 0; i < wav.Rate * 2; ++i) wav.Samples.push_back(char((i / 20) % 2 ? 200 : 56));
+    WriteFileBytes(path, WavBytes(wav));
 }
 
 void ResetSounds() {
@@ -227,6 +219,56 @@ TEST_F(SoundFiles, RestartSeIgnoresTheSwitch) {
     RestartSe(SeCoin);
     EXPECT_EQ(CheckSoundMem(SeHandles[SeCoin]), 1);
     StopSoundMem(SeHandles[SeCoin]);
+}
+
+// The sample game with a broken file as its jump effect: the game starts, the stage plays and the
+// player jumps again and again, without a sound.
+TEST(BrokenEffectFile, TheSampleGamePlaysOnWithASilentJump) {
+    namespace fs = std::filesystem;
+    const fs::path game = ORV_GAME_DIR;
+    struct Case {
+        const char* What;
+        std::string Bytes;
+    };
+    const Case cases[] = {
+        {"no channels", WavBytes({.Channels = 0, .Samples = std::string(4, '\0')})},
+        {"one sample at 192 kHz", WavBytes({.Rate = 192000, .Samples = std::string(2, '\x10')})},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp{"jump"};
+        ASSERT_TRUE(temp.Enter());
+        // The sample game's files by links, but for its effect folder, which holds the broken jump.
+        for (const char* file : {"config.txt", "config_option.txt", "config_sound.txt"})
+            fs::create_symlink(game / file, file);
+        fs::create_directories("Kv/se");
+        for (const fs::directory_entry& entry : fs::directory_iterator(game / "Kv")) {
+            if (entry.path().filename() != "se")
+                fs::create_directory_symlink(entry.path(), "Kv" / entry.path().filename());
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(game / "Kv/se")) {
+            if (entry.path().filename() != "jump.wav")
+                fs::create_symlink(entry.path(), "Kv/se" / entry.path().filename());
+        }
+        WriteFileBytes("Kv/se/jump.wav", c.Bytes);
+
+        StartGameIn(temp.Path());
+        ASSERT_EQ(EnterStageDirectly(1, 0), 0) << c.What;
+        ASSERT_EQ(RunFrames(80), 80) << c.What; // past the READY countdown
+        ASSERT_EQ(GameState.Scene, SceneStage) << c.What;
+        const double ground = Player.Y;
+        for (int jump = 0; jump < 5; ++jump) {
+            PressKey(KeyZ);
+            double top = Player.Y;
+            for (int frame = 0; frame < 60; ++frame) {
+                ASSERT_EQ(RunFrames(1), 1) << c.What;
+                top = std::min(top, Player.Y);
+                EXPECT_NE(CheckSoundMem(SeHandles[SeJump]), 1) << c.What;
+            }
+            EXPECT_LT(top, ground - 32) << c.What << ", jump " << jump;
+        }
+        EXPECT_EQ(GameState.Scene, SceneStage) << c.What;
+        InitSoundMem(); // what the shut-down frees
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "shell/data/config_file.h"
 #include "shell/data/game_state.h"
 #include "shell/data/keys.h"
+#include "shell/data/option_file.h"
 #include "shell/data/sound_table.h"
 #include "shell/data/stage_file.h"
 #include "shell/runner_support.h"
@@ -250,6 +251,45 @@ TEST_F(DeathFlow, GameOverTextSlidesInFromAboveTheScreen) {
     redRows(&top, &bottom);
     EXPECT_GE(top, 240);
     EXPECT_LT(bottom, 270);
+}
+
+// With the picture chosen (the sample game's own), the game over covers the stage and the status
+// display with it, opaque, from its first frame; the two prompts come over it at a timer of 300.
+TEST_F(DeathFlow, GameOverPictureCoversTheWholeScreen) {
+    Options.DisplayFps = 0; // the frame rate is written over everything, the game over too
+    GameConfig.UseGameoverImage = 1;
+    GameConfig.FilenameGameover = LoadGraph(ORV_GAME_DIR "/Kv/img/gameover.png");
+    ASSERT_NE(GameConfig.FilenameGameover, -1);
+    GameState.Lives = 0;
+    ASSERT_GT(FallIntoPit(), 0);
+    // Draws the picture alone over the frame just shown: how many pixels (every fourth in both
+    // directions) that changes, in all and at or below the row y0.
+    auto changedByPicture = [&](int y0) {
+        auto grid = [] {
+            std::vector<uint32_t> pixels;
+            for (int y = 0; y < 480; y += 4)
+                for (int x = 0; x < 640; x += 4) pixels.push_back(PlatformGetPixel(x, y));
+            return pixels;
+        };
+        const std::vector<uint32_t> frame = grid();
+        DrawGraph(0, 0, GameConfig.FilenameGameover, 0);
+        const std::vector<uint32_t> picture = grid();
+        int changed = 0, below = 0;
+        for (size_t i = 0; i < frame.size(); ++i)
+            if (frame[i] != picture[i]) {
+                ++changed;
+                below += static_cast<int>(i / 160) * 4 >= y0;
+            }
+        return std::make_pair(changed, below);
+    };
+    RunFrames(2);
+    ASSERT_LT(GameState.GameOverTimer, 300);
+    EXPECT_EQ(changedByPicture(0).first, 0);
+    RunFrames(150);
+    ASSERT_GE(GameState.GameOverTimer, 300);
+    const auto [changed, inPromptRows] = changedByPicture(400);
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(inPromptRows, changed); // only where the prompts are written
 }
 
 } // namespace

@@ -252,6 +252,16 @@ TEST_F(EnemyAir, ACloudRiderThrowsOnItsFirstFrameAndTheEggHatchesAWalkerItCarrie
     EXPECT_NE(walker.X, x); // walking on its own
 }
 
+TEST_F(EnemyAir, ACloudRiderShowsItsThrowForTwentyFrames) {
+    CEnemy& rider = Enemies[SpawnTestEnemy(EnemyKindCloudRider, 2, 10)];
+    for (int f = 0; f <= 20; ++f) {
+        SCOPED_TRACE(f);
+        EnemyStepFrame();
+        EXPECT_EQ(rider.SpriteCells[1].Image, f < 20 ? 95 : 94);
+    }
+    EXPECT_EQ(rider.State, 0);
+}
+
 TEST_F(EnemyAir, ARiderBeatenWhileHoldingItsEggMakesItHatchOnTheSpot) {
     CEnemy& rider = Enemies[SpawnTestEnemy(EnemyKindCloudRider, 2, 10)];
     EnemyStepFrames(5);

@@ -11,6 +11,7 @@
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
+#include "enemies/shooter_shots.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "shell/data/boss_file.h"
@@ -209,6 +210,25 @@ TEST_F(EnemyPool, TheShotStepVisitsEveryShotWhateverTheCount) {
     EXPECT_EQ(EnemyShots[5].Active + EnemyShots[50].Active + EnemyShots[99].Active, 0);
     EXPECT_EQ(EnemyShots[20].Active, 1);
     EXPECT_EQ(ShotCount, 1);
+}
+
+// The shot step runs the shots that were in use when it began: the two flames a falling flame
+// splits into, made in higher slots, wait for the next frame and so keep step with their parent.
+// An older shot above them runs as usual.
+TEST_F(EnemyPool, AShotMadeDuringTheShotStepFirstRunsInTheNextFrame) {
+    ASSERT_EQ(DropFallingFlame(160, 40, 1, 0, 50, 0), 0); // at the age it splits
+    ASSERT_EQ(DropFallingFlame(240, 40, 1, 0, 10, 0), 1);
+    UpdateEnemyShots();
+    ASSERT_EQ(ActiveShots(), 4);
+    const CMovableObject& parent = EnemyShots[0];
+    EXPECT_EQ(parent.Age, 51);
+    EXPECT_EQ(EnemyShots[1].Age, 11);
+    for (int piece : {2, 3}) {
+        EXPECT_EQ(EnemyShots[piece].Age, 51) << piece;
+        EXPECT_EQ(EnemyShots[piece].Y, 40 - 8) << piece; // where it was made
+    }
+    UpdateEnemyShots();
+    for (int piece : {2, 3}) EXPECT_EQ(EnemyShots[piece].Age, parent.Age) << piece;
 }
 
 // Whatever a boss record or an enemy slot holds, the dispatch never reads outside its tables.

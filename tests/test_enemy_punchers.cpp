@@ -1,11 +1,13 @@
 // Punchers and throwers on small stages: the puncher's dash, punch and walk home, the big
-// puncher's charge, both getting up after a stun, the hammer thrower's three hammers and its hops,
-// and the tornado thrower's tornadoes and swoop, including a swoop with no room on the screen.
+// puncher's charge, both getting up after a stun or stunned anew by a landing, and flying off
+// beaten when knocked off, the hammer thrower's three hammers and its hops, and the tornado
+// thrower's tornadoes and swoop, including swoops with little or no room on the screen.
 #include <gtest/gtest.h>
 
 #include "enemy_fixture.h"
 #include "player_fixture.h"
 
+#include "enemies/enemy_frame.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "player/player.h"
@@ -40,6 +42,44 @@ void PlayerStandsAt(double x) {
     Player.X = x;
     Player.Y = 7 * 32 - Player.HitOffset[HitBottom];
     Player.VY = 0;
+    Player.Invincible = 0;
+    Player.Hp = 3;
+}
+
+// A puncher of either size standing on the open floor, past its first frames, the player far away.
+CEnemy& PuncherOnFloor(int kind) {
+    OpenFloor();
+    PlayerFarAway();
+    CEnemy& e = Enemies[SpawnTestEnemy(kind, kind == EnemyKindBigPuncher ? 5 : 6, 20)];
+    EnemyStepFrames(3);
+    return e;
+}
+
+// Taller than the screen, for the tornado thrower's swoops.
+void TallOpenFloor() {
+    SetUpEnemyStage({
+        "..............................",
+        "..............................",
+        "..............................",
+        "..............................",
+        "..............................",
+        "..............................",
+        "..............................",
+        "..............................",
+        "..............................",
+        "..............................",
+        "..............................",
+        "..............................",
+        "..............................",
+        "##############################",
+    });
+}
+
+// The player coming down onto the enemy's top.
+void PlayerLandsOn(const CEnemy& e) {
+    Player.X = e.X + e.HitOffset[HitLeft] - Player.HitOffset[HitLeft];
+    Player.Y = e.Y + e.HitOffset[HitTop] + 2 - Player.HitOffset[HitBottom];
+    Player.VY = 3;
     Player.Invincible = 0;
     Player.Hp = 3;
 }
@@ -153,10 +193,7 @@ TEST(Punchers, StunnedPunchersGetUpAgainWithFewerHitPoints) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        OpenFloor();
-        PlayerFarAway();
-        CEnemy& e = Enemies[SpawnTestEnemy(c.kind, c.kind == EnemyKindBigPuncher ? 5 : 6, 20)];
-        EnemyStepFrames(3);
+        CEnemy& e = PuncherOnFloor(c.kind);
         e.Alive = 0;
         e.DeathMode = e.Age;
         const int score = GameState.Score;
@@ -179,6 +216,69 @@ TEST(Punchers, StunnedPunchersGetUpAgainWithFewerHitPoints) {
         EnemyStepFrame();
         EXPECT_NE(e.SpriteCells[0].Image, c.beatenImage);
         EXPECT_EQ(GameState.Score, score);
+    }
+}
+
+TEST(Punchers, ALandingOnAStunnedPuncherStunsItAnew) {
+    struct Case {
+        const char* what;
+        int kind;
+        int revivesAt;
+    };
+    const Case cases[] = {
+        {.what = "puncher", .kind = EnemyKindPuncher, .revivesAt = 300},
+        {.what = "big puncher", .kind = EnemyKindBigPuncher, .revivesAt = 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CEnemy& e = PuncherOnFloor(c.kind);
+        e.Alive = 0;
+        e.DeathMode = e.Age;
+        EnemyStepFrames(c.revivesAt - 100);
+        // Walking into the stunned body neither hurts the player nor wakes it.
+        PlayerStandsAt(e.X);
+        EnemyStepFrame();
+        EXPECT_EQ(Player.Hp, 3);
+        PlayerLandsOn(e);
+        const int landedAt = e.Age;
+        EnemyStepFrame();
+        EXPECT_EQ(e.DeathMode, landedAt);
+        EXPECT_EQ(Player.JumpTime, 1); // sprang off it
+        PlayerFarAway();
+        EnemyStepFrames(c.revivesAt - 1);
+        EXPECT_EQ(e.Alive, 0); // its first clock ran out long ago
+        EnemyStepFrame();
+        EXPECT_EQ(e.Alive, 1);
+    }
+}
+
+TEST(Punchers, AKnockedOffPuncherFliesOffShowingItsBeatenImage) {
+    struct Case {
+        const char* what;
+        int kind;
+        bool charging;
+        int beatenImage;
+    };
+    const Case cases[] = {
+        {.what = "puncher", .kind = EnemyKindPuncher, .charging = false, .beatenImage = 57},
+        {.what = "big puncher", .kind = EnemyKindBigPuncher, .charging = false, .beatenImage = 2},
+        {.what = "charging big puncher", .kind = EnemyKindBigPuncher, .charging = true, .beatenImage = 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CEnemy& e = PuncherOnFloor(c.kind);
+        if (c.charging) {
+            e.State = 1;
+            e.Timer = 10;
+        }
+        KnockOffEnemy(e);
+        const double y = e.Y;
+        for (int f = 0; f < 40; ++f) {
+            EnemyStepFrame();
+            ASSERT_EQ(e.CellCount, 1);
+            ASSERT_EQ(e.SpriteCells[0].Image, c.beatenImage);
+        }
+        EXPECT_LT(e.Y, y); // on its arc
     }
 }
 
@@ -307,22 +407,7 @@ TEST(Punchers, ATornadoThrownAtAPlayerNearbyDropsStraightDown) {
 }
 
 TEST(Punchers, TheTornadoThrowerSwoopsAndComesBackUp) {
-    SetUpEnemyStage({
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "..............................",
-        "##############################",
-    });
+    TallOpenFloor();
     PlayerFarAway();
     Player.X = 0;
     CEnemy& e = Enemies[SpawnTestEnemy(EnemyKindTornadoThrower, 1, 12)];
@@ -341,6 +426,39 @@ TEST(Punchers, TheTornadoThrowerSwoopsAndComesBackUp) {
     EXPECT_EQ(x - e.X, 480);
     EXPECT_NEAR(lowest - y, 250, 10);
     EXPECT_NEAR(e.Y, y, 10);
+}
+
+TEST(Punchers, ATornadoThrowerWithLittleRoomOnTheLeftSwoopsToTheScreensEdge) {
+    struct Case {
+        const char* what;
+        int scrollX;
+        double roomLeft; // from the screen's left edge to the thrower
+    };
+    const Case cases[] = {
+        {.what = "five cells from the edge", .scrollX = 0, .roomLeft = 160},
+        {.what = "scrolled, room of 230 px", .scrollX = 64, .roomLeft = 230},
+        {.what = "room of exactly 250 px", .scrollX = 0, .roomLeft = 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TallOpenFloor();
+        PlayerFarAway();
+        ScrollX = c.scrollX;
+        Player.X = ScrollX; // on its left: it faces left
+        CEnemy& e = Enemies[SpawnTestEnemy(EnemyKindTornadoThrower, 1, 12)];
+        e.X = ScrollX + c.roomLeft;
+        EnemyStepFrames(200);
+        ASSERT_EQ(e.Dir, 0);
+        ASSERT_EQ(e.Work[0], 1);
+        double leftmost = e.X;
+        for (int f = 0; f < 200 && e.Work[0] != 0; ++f) {
+            EnemyStepFrame();
+            leftmost = std::min(leftmost, e.X);
+        }
+        EXPECT_EQ(e.Work[0], 0);
+        EXPECT_GE(leftmost, ScrollX); // in sight all the way
+        EXPECT_LT(e.X - ScrollX, 8);  // and it ends at the edge
+    }
 }
 
 TEST(Punchers, ATornadoThrowerWithNoRoomToSwoopStaysPut) {

@@ -152,8 +152,8 @@ TEST(Revivers, TheLungerLungesAtAPlayerInRangeAndItsLanceHurts) {
         ++frames;
     }
     EXPECT_EQ(e.State, 0);
-    EXPECT_EQ(start - e.X, 4.0 * frames + 4); // 4 px each frame, the lunge's first frame as well
-    EXPECT_EQ(frames, 32);
+    EXPECT_EQ(frames + 1, 32); // 32 frames, the lunge's first frame as well
+    EXPECT_EQ(start - e.X, 128.0);
     EXPECT_EQ(e.AttackTime, e.Age - 1);
 
     // Face to face with the lance: the player is hurt by it.
@@ -316,44 +316,42 @@ TEST(Revivers, AKickedShellSparesThePlayerForTwentyFramesAndKnocksOffTwoEnemies)
     EXPECT_EQ(shell.Alive, 0);
 }
 
-TEST(Revivers, AShellThatHurtsThePlayerStopsRevivesSoonerAndIsNotKickedByTheSameTouch) {
-    OpenFloor();
-    PlayerFarAway();
-    CEnemy& e = Enemies[SpawnTestEnemy(EnemyKindShellWalker, 6, 20)];
-    EnemyStepFrames(2);
-    Stun(e);
-    e.State = 1; // sliding left, past its harmless frames
-    e.Dir = 0;
-    e.Timer = 0;
-    const int stunnedAt = e.DeathMode;
-    EnemyStepFrame();
-    PlayerStandsAt(e.X - 4);
-    EnemyStepFrame();
-    ASSERT_EQ(Player.Hp, 2);
-    EXPECT_EQ(e.State, 0);
-    const int hurtAge = e.Age - 1;
-    EXPECT_EQ(e.DeathMode, hurtAge - 100);
-    // The player, still in the same touch, does not kick it off again.
-    Player.Invincible = 0;
-    const double x = e.X;
-    for (int f = 0; f < 5; ++f) {
-        Player.X = e.X - 10;
+// A sliding shell that hurts the player stops; left alone it gets up 100 frames sooner, and a
+// touch that goes on kicks it off again, away from the player.
+TEST(Revivers, AShellThatHurtsThePlayerStopsAndRevivesSoonerOrIsKickedByATouchThatGoesOn) {
+    for (bool touchGoesOn : {false, true}) {
+        SCOPED_TRACE(touchGoesOn);
+        OpenFloor();
+        PlayerFarAway();
+        CEnemy& e = Enemies[SpawnTestEnemy(EnemyKindShellWalker, 6, 20)];
+        EnemyStepFrames(2);
+        Stun(e);
+        e.State = 1; // sliding left, past its harmless frames
+        e.Dir = 0;
+        e.Timer = 0;
+        const int stunnedAt = e.DeathMode;
         EnemyStepFrame();
+        PlayerStandsAt(e.X - 4);
+        EnemyStepFrame();
+        ASSERT_EQ(Player.Hp, 2);
+        EXPECT_EQ(e.State, 0);
+        const int hurtAge = e.Age - 1;
+        EXPECT_EQ(e.DeathMode, hurtAge - 100);
+        if (touchGoesOn) {
+            const double x = e.X;
+            Player.X = e.X - 10; // left of the shell's centre
+            EnemyStepFrame();
+            EXPECT_EQ(e.State, 1);
+            EXPECT_EQ(e.Dir, 1);
+            EXPECT_GT(e.X, x);
+            continue;
+        }
+        // It gets up 200 frames after the hurt instead of 300 after the stun.
+        PlayerFarAway();
+        while (e.Alive == 0 && e.Age < 1000) EnemyStepFrame();
+        EXPECT_EQ(e.Age - 1 - hurtAge, 200);
+        EXPECT_LT(e.Age - 1 - stunnedAt, 300);
     }
-    EXPECT_EQ(e.State, 0);
-    EXPECT_EQ(e.X, x);
-    EXPECT_EQ(Player.Hp, 2);
-    // It gets up 200 frames after the hurt instead of 300 after the stun.
-    PlayerFarAway();
-    while (e.Alive == 0 && e.Age < 1000) EnemyStepFrame();
-    EXPECT_EQ(e.Age - 1 - hurtAge, 200);
-    EXPECT_LT(e.Age - 1 - stunnedAt, 300);
-    // Once the player has let go, a new touch kicks it.
-    Stun(e);
-    EnemyStepFrames(25);
-    PlayerStandsAt(e.X + 10);
-    EnemyStepFrame();
-    EXPECT_EQ(e.State, 1);
 }
 
 TEST(Revivers, AStompOnASlidingShellStopsItAndRestartsItsClock) {
@@ -457,7 +455,7 @@ TEST(Revivers, TheAuraHurtsAtItsRadiusAndEndsWithItsOwner) {
     EXPECT_EQ(ActiveShots(), 0);
 }
 
-TEST(Revivers, TheSparkStopsOnPauseStageStartAndDefeat) {
+TEST(Revivers, TheSparkStopsOnPauseStageStartDefeatAndAFallOntoTheWalker) {
     struct Case {
         const char* what;
         void (*end)(int slot);
@@ -476,6 +474,16 @@ TEST(Revivers, TheSparkStopsOnPauseStageStartAndDefeat) {
              [](int slot) {
                  PlayerLandsOn(Enemies[slot]);
                  EnemyStepFrame();
+             }},
+        // A player still knocked back cannot stomp: the fall onto the walker hurts instead.
+        {.what = "fall onto it that stomps nothing",
+         .end =
+             [](int slot) {
+                 PlayerLandsOn(Enemies[slot]);
+                 Player.KnockbackTimer = 5;
+                 EnemyStepFrame();
+                 ASSERT_EQ(Enemies[slot].Alive, 1);
+                 Player.KnockbackTimer = 0;
              }},
     };
     for (const Case& c : cases) {

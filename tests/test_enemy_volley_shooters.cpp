@@ -120,6 +120,57 @@ TEST(VolleyShooters, FirstVolleyWhenAndHowMany) {
     }
 }
 
+// Each attack starts with the player exactly at either end of its reach and not a pixel beyond.
+// The offsets are from where the enemy stands when it looks (the floater drifts before it looks);
+// the enemies stand low on a tall stage, where adding whole pixels to the floater's height is
+// exact. The player is invincible so that the suction does not pull it out of place.
+TEST(VolleyShooters, EachAttackReachesTheEndsOfItsRange) {
+    struct Case {
+        int kind;
+        double dx;
+        double dy;
+        bool fires;
+    };
+    const Case cases[] = {
+        {EnemyKindAimedBurst, 32, 0, true},        {EnemyKindAimedBurst, 31, 0, false},
+        {EnemyKindAimedBurst, -360, 0, true},      {EnemyKindAimedBurst, -361, 0, false},
+        {EnemyKindAimedBurst, 100, 280, true},     {EnemyKindAimedBurst, 100, 281, false},
+        {EnemyKindAimedBurst, 100, -280, true},    {EnemyKindAimedBurst, 100, -281, false},
+        {EnemyKindSuction, -32, 0, true},          {EnemyKindSuction, -31, 0, false},
+        {EnemyKindSuction, 240, 0, true},          {EnemyKindSuction, 241, 0, false},
+        {EnemyKindFireRingCaster, 40, 0, true},    {EnemyKindFireRingCaster, 39, 0, false},
+        {EnemyKindFireRingCaster, -480, 0, true},  {EnemyKindFireRingCaster, -481, 0, false},
+        {EnemyKindGroundPounder, -32, 0, true},    {EnemyKindGroundPounder, -31, 0, false},
+        {EnemyKindGroundPounder, 240, 0, true},    {EnemyKindGroundPounder, 241, 0, false},
+        {EnemyKindGroundPounder, 100, 280, true},  {EnemyKindGroundPounder, 100, 281, false},
+        {EnemyKindGroundPounder, 100, -280, true}, {EnemyKindGroundPounder, 100, -281, false},
+        {EnemyKindTetherFloater, 400, 300, true},  {EnemyKindTetherFloater, 400, 301, false},
+        {EnemyKindTetherFloater, 400, -300, true}, {EnemyKindTetherFloater, 400, -301, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " at " << c.dx << ", " << c.dy);
+        SetUpEnemyStage({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                         "##############################"});
+        PlaceFixturePlayer(5000, Floor); // out of every reach until placed
+        Player.Invincible = 1;
+        const int slot = SpawnTestEnemy(c.kind, 16, 10);
+        ASSERT_GE(slot, 0);
+        CEnemy& e = Enemies[slot];
+        UpdateEnemies(); // its first frame, from which on it may attack
+        // Where it stands when it looks: its next frame run once and taken back.
+        const CEnemy before = e;
+        UpdateEnemies();
+        const CEnemy looked = e;
+        e = before;
+        Player.X = looked.X + c.dx;
+        Player.Y = looked.Y + c.dy;
+        ASSERT_EQ(Player.X - looked.X, c.dx);
+        ASSERT_EQ(Player.Y - looked.Y, c.dy);
+        UpdateEnemies();
+        EXPECT_EQ(e.AttackTime != 0, c.fires); // an attack keeps the age it began at
+    }
+}
+
 // Out of the water a bubble pops at once, unless its centre lies in an item cell; one far above
 // the top of the stage pops without reading outside the map.
 TEST(VolleyShooters, ABubbleLivesOnlyInWaterOrAnItemCell) {

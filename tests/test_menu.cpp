@@ -17,6 +17,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <unistd.h>
 
@@ -504,10 +505,14 @@ bool FontHas(ImWchar c) {
     return atlas && !atlas->Fonts.empty() && atlas->Fonts[0]->FindGlyphNoFallback(c) != nullptr;
 }
 
+// Without one of these the menu falls back on a font with ASCII alone.
+bool JapaneseFontInstalled() {
+    return access("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf", R_OK) == 0 ||
+           access("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf", R_OK) == 0;
+}
+
 TEST_F(MenuTest, TextsSetWhileRunningBringTheirCharactersIntoTheFont) {
-    if (access("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf", R_OK) != 0 &&
-        access("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf", R_OK) != 0)
-        GTEST_SKIP() << "no Japanese font installed";
+    if (!JapaneseFontInstalled()) GTEST_SKIP() << "no Japanese font installed";
     ChangeWindowMode(1);
     ShowMenuBar(1);
     ScreenFlip();
@@ -535,6 +540,42 @@ TEST_F(MenuTest, TextsSetWhileRunningBringTheirCharactersIntoTheFont) {
         ShowWindow(SettingsDialog, SW_HIDE);
         PlatformDeliverDialogActions();
         ScreenFlip();
+    }
+}
+
+// Every text the open joypad dialog can show, its drop-down entries among them, is drawn with its
+// own characters, none with the font's stand-in question mark.
+TEST_F(MenuTest, TheJoypadDialogsEntriesAreAllInTheFont) {
+    if (!JapaneseFontInstalled()) GTEST_SKIP() << "no Japanese font installed";
+    ChangeWindowMode(1);
+    ShowMenuBar(1);
+    MenuCommand(CommandJoypad);
+    ScreenFlip();
+    std::vector<std::string> texts = {PlatformWindowText(JoypadDialog)};
+    for (int id : {200, 202, 203, 204, 205, IDOK, IDCANCEL})
+        texts.emplace_back(PlatformWindowText(GetDlgItem(JoypadDialog, id)));
+    for (int id : PadComboIds) {
+        for (int i = 0; i < 10; ++i) {
+            const LRESULT length =
+                SendDlgItemMessageW(JoypadDialog, id, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+            ASSERT_GT(length, 0) << id << " " << i;
+            std::string entry(static_cast<size_t>(length) + 1, '\0');
+            SendDlgItemMessageW(JoypadDialog, id, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                                reinterpret_cast<LPARAM>(entry.data()));
+            entry.resize(static_cast<size_t>(length));
+            EXPECT_EQ(entry, "ボタン" + std::to_string(i + 1)) << id;
+            texts.push_back(entry);
+        }
+    }
+    for (const std::string& text : texts) {
+        const char* end = text.c_str() + text.size();
+        for (const char* p = text.c_str(); p < end;) {
+            unsigned int c = 0;
+            const int n = ImTextCharFromUtf8(&c, p, end);
+            ASSERT_GT(n, 0) << text;
+            EXPECT_TRUE(FontHas(static_cast<ImWchar>(c))) << text << " at byte " << (p - text.c_str());
+            p += n;
+        }
     }
 }
 

@@ -335,6 +335,50 @@ TEST_F(PlatformDraw, PicturesWithAlphaKeepTheirBlackPixels) {
     EXPECT_EQ(PlatformGetPixel(1, 0), White);
 }
 
+// A picture is decoded only in the formats the game's pictures come in and at a size it can hold;
+// the size is the one the header gives, so a header that lies costs nothing.
+TEST_F(PlatformDraw, PicturesBeyondWhatTheGameHoldsAreRefused) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 24, SDL_PIXELFORMAT_RGB24);
+    const std::string bmp = TempDir() + "/tile.bmp";
+    ASSERT_EQ(SDL_SaveBMP(s, bmp.c_str()), 0);
+    SDL_FreeSurface(s);
+    std::string claimsMore = ReadFileBytes(bmp);
+    for (int i = 0; i < 4; ++i) {
+        claimsMore[18 + i] = static_cast<char>((30000 >> (8 * i)) & 0xFF);  // width
+        claimsMore[22 + i] = static_cast<char>((-30000 >> (8 * i)) & 0xFF); // height, rows top-down
+    }
+    WriteFileBytes(TempDir() + "/claims_more.bmp", claimsMore);
+    // The smallest GIF: a 1 x 1 picture that SDL_image would read.
+    WriteFileBytes(TempDir() + "/dot.gif", std::string("GIF89a\x01\0\x01\0\x80\0\0\0\0\0\xff\xff\xff"
+                                                       ",\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0;",
+                                                       35));
+    struct Case {
+        std::string Path;
+        int Width; // 0: refused
+    };
+    // A PNG cut before its end chunk, and one whose transparency chunk claims more bytes than the
+    // file holds (the decoder would read it again and again without end).
+    const std::string whole =
+        ReadFileBytes(WritePng("whole.png", 4, 4, std::vector<uint32_t>(16, 0x123456), false));
+    WriteFileBytes(TempDir() + "/no_end.png", whole.substr(0, whole.size() - 12));
+    const Case cases[] = {
+        {WritePng("wide.png", 65535, 1, std::vector<uint32_t>(65535, 0x123456), false), 65535},
+        {TempDir() + "/whole.png", 4},
+        {TempDir() + "/no_end.png", 0},
+        {std::string(ORV_FIXTURES) + "/pictures/chunk_past_end.png", 0},
+        {WritePng("wider.png", 65536, 1, std::vector<uint32_t>(65536, 0x123456), false), 0},
+        {bmp, 8},
+        {TempDir() + "/claims_more.bmp", 0},
+        {TempDir() + "/dot.gif", 0},
+    };
+    for (const Case& c : cases) {
+        const int h = LoadGraph(c.Path.c_str());
+        int w = 0, hh = 0;
+        GetGraphSize(h, &w, &hh);
+        EXPECT_EQ(w, c.Width) << c.Path;
+    }
+}
+
 TEST_F(PlatformDraw, JpegPicturesLoadAndAreOpaque) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 24, SDL_PIXELFORMAT_RGB24);
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 40, 120, 200));

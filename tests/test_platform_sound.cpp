@@ -24,35 +24,26 @@ std::string TempDir() {
     return ProgramTempFolder().Path();
 }
 
-void Put32(FILE* f, uint32_t v) {
-    for (int i = 0; i < 4; i++) fputc((v >> (8 * i)) & 0xFF, f);
-}
-void Put16(FILE* f, uint16_t v) {
-    fputc(v & 0xFF, f);
-    fputc(v >> 8, f);
-}
-
 // A mono 16-bit WAV of a 440 Hz tone.
 std::string WriteWav(const std::string& name, double seconds, int rate = 22050) {
-    std::string path = TempDir() + "/" + name;
-    FILE* f = fopen(path.c_str(), "wb");
-    uint32_t samples = static_cast<uint32_t>(seconds * rate);
-    fputs("RIFF", f);
-    Put32(f, 36 + samples * 2);
-    fputs("WAVEfmt ", f);
-    Put32(f, 16);
-    Put16(f, 1);
-    Put16(f, 1);
-    Put32(f, rate);
-    Put32(f, rate * 2);
-    Put16(f, 2);
-    Put16(f, 16);
-    fputs("data", f);
-    Put32(f, samples * 2);
-    for (uint32_t i = 0; i < samples; i++)
-        Put16(f, static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 2 * M_PI * 440 / rate))));
-    fclose(f);
+    const std::string path = TempDir() + "/" + name;
+    WavShape wav{.Rate = static_cast<uint32_t>(rate), .Samples = {}};
+    const auto samples = static_cast<uint32_t>(seconds * rate);
+    for (uint32_t i = 0; i < samples; i++) {
+        const auto v =
+            static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 2 * M_PI * 440 / rate)));
+        wav.Samples.push_back(static_cast<char>(v & 0xFF));
+        wav.Samples.push_back(static_cast<char>(v >> 8));
+    }
+    WriteFileBytes(path, WavBytes(wav));
     return path;
+}
+
+std::string FromHex(const std::string& hex) {
+    std::string bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return bytes;
 }
 
 class PlatformSound : public ::testing::Test {
@@ -100,17 +91,26 @@ TEST_F(PlatformSound, SeveralHandlesPlayAtOnceAndRestartFromTheTop) {
     ASSERT_NE(a, -1);
     ASSERT_NE(b, -1);
     EXPECT_NE(a, b);
+    EXPECT_EQ(PlatformSoundStartMark(a), 0);
     PlaySoundMem(a, DX_PLAYTYPE_BACK);
     PlaySoundMem(b, DX_PLAYTYPE_BACK);
     EXPECT_EQ(CheckSoundMem(a), 1);
     EXPECT_EQ(CheckSoundMem(b), 1);
+    const int first = PlatformSoundStartMark(a);
+    EXPECT_GT(PlatformSoundStartMark(b), first);
     // The game's way to restart an effect.
     StopSoundMem(a);
     PlaySoundMem(a, DX_PLAYTYPE_BACK, 1);
     EXPECT_EQ(CheckSoundMem(a), 1);
     EXPECT_EQ(CheckSoundMem(b), 1);
+    const int restarted = PlatformSoundStartMark(a);
+    EXPECT_GT(restarted, PlatformSoundStartMark(b));
     PlaySoundMem(a, DX_PLAYTYPE_BACK, 0); // already playing: goes on
     EXPECT_EQ(CheckSoundMem(a), 1);
+    EXPECT_EQ(PlatformSoundStartMark(a), restarted);
+    PlaySoundMem(a, DX_PLAYTYPE_BACK, 1); // from the top while playing
+    EXPECT_GT(PlatformSoundStartMark(a), restarted);
+    EXPECT_EQ(PlatformSoundStartMark(-5), -1);
 }
 
 TEST_F(PlatformSound, LongFilesStreamAndOneStreamPlaysAtATime) {
@@ -182,6 +182,55 @@ TEST_F(PlatformSound, FailedLoadsAndBadHandles) {
     EXPECT_EQ(CheckSoundMem(-1), -1);
     EXPECT_EQ(ChangeVolumeSoundMem(100, -1), -1);
     EXPECT_EQ(DeleteSoundMem(-1), -1);
+}
+
+// Files with broken headers give no handle, or one that plays as a sound already over; either way
+// playing, stopping, deleting it and shutting down go on safely.
+TEST_F(PlatformSound, BrokenSoundFilesAreRefusedOrSilent) {
+    // An AIFF of two 16-bit frames at 22050 Hz in no channels: the mixer's music reader divides by
+    // the count as it does for a WAV.
+    const std::string noChannelAiff = FromHex("464f524d00000032"
+                                              "41494646434f4d4d00000012"
+                                              "0000000000020010"
+                                              "400dac44000000000000"
+                                              "53534e440000000c"
+                                              "000000000000000000000000");
+    const std::string oneSecond = WavBytes({.Samples = std::string(44100, '\0')});
+    struct Case {
+        const char* What;
+        std::string Bytes;
+        bool Loads; // a handle that plays silently; else -1
+    };
+    const Case cases[] = {
+        {"no channels", WavBytes({.Channels = 0, .Samples = std::string(4, '\0')}), false},
+        {"256 channels", WavBytes({.Channels = 256, .Samples = std::string(4, '\0')}), false},
+        {"512 channels", WavBytes({.Channels = 512, .Samples = std::string(4, '\0')}), false},
+        {"no channels, long enough to stream",
+         WavBytes({.Channels = 0, .Rate = 8, .Bits = 8, .Samples = std::string(200, '\0')}), false},
+        {"one sample at 192 kHz", WavBytes({.Rate = 192000, .Samples = std::string(2, '\x10')}), true},
+        {"no samples", WavBytes({}), true},
+        {"a rate of 0", WavBytes({.Rate = 0, .Samples = std::string(4, '\0')}), false},
+        {"0 bits", WavBytes({.Bits = 0, .Samples = std::string(4, '\0')}), false},
+        {"cut inside the fmt chunk", oneSecond.substr(0, 30), false},
+        {"an AIFF in no channels", noChannelAiff, false},
+        {"an Ogg page header and nothing after", "OggS" + std::string(40, '\0'), false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = TempDir() + "/broken.wav";
+        WriteFileBytes(path, c.Bytes);
+        const int h = LoadSoundMem(path.c_str());
+        EXPECT_EQ(h != -1, c.Loads) << c.What;
+        if (h == -1) continue;
+        for (int type : {DX_PLAYTYPE_BACK, DX_PLAYTYPE_LOOP, DX_PLAYTYPE_NORMAL}) {
+            EXPECT_EQ(PlaySoundMem(h, type), 0) << c.What;
+            EXPECT_EQ(CheckSoundMem(h), 0) << c.What;
+        }
+        EXPECT_EQ(StopSoundMem(h), 0) << c.What;
+        EXPECT_EQ(DeleteSoundMem(h), 0) << c.What;
+        // Another, left played for the shut-down to free.
+        const int kept = LoadSoundMem(path.c_str());
+        EXPECT_EQ(PlaySoundMem(kept, DX_PLAYTYPE_BACK), 0) << c.What;
+    }
 }
 
 TEST_F(PlatformSound, VolumesAreClampedAndDeletedHandlesAreGone) {

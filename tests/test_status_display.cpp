@@ -15,7 +15,10 @@
 #include "shell/screens/status_display.h"
 #include "world/actors.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -213,6 +216,75 @@ TEST_F(StatusDisplay, TwoBossesStackTheirGaugesAndOddKindsAreSkipped) {
     EXPECT_GT(Count(640 - 390, 40 + 85, 640 - 322, 40 + 108, Magenta), 10); // "Boss2:"
 }
 
+// The box around every pixel that differs between two screens; empty (x1 > x2) when none does.
+struct Box {
+    int x1 = 1 << 20, y1 = 1 << 20, x2 = -1, y2 = -1;
+    bool Meets(const Box& o) const { return x1 <= o.x2 && o.x1 <= x2 && y1 <= o.y2 && o.y1 <= y2; }
+};
+std::vector<uint32_t> Screen() {
+    std::vector<uint32_t> pixels(static_cast<size_t>(PlatformScreenWidth()) * PlatformScreenHeight());
+    for (int y = 0; y < PlatformScreenHeight(); ++y)
+        for (int x = 0; x < PlatformScreenWidth(); ++x)
+            pixels[static_cast<size_t>(y) * PlatformScreenWidth() + x] = PlatformGetPixel(x, y);
+    return pixels;
+}
+Box Changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    Box box;
+    const int w = PlatformScreenWidth();
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
+        box = {std::min(box.x1, x), std::min(box.y1, y), std::max(box.x2, x), std::max(box.y2, y)};
+    }
+    return box;
+}
+
+// Every pixel of the boss gauge (label, box, bar and count) lies apart from the score's and the
+// high score's texts (shadows included) in every control scheme; where the scores stand one below
+// the other without the gauge's own drop, the gauge comes just below the high score.
+TEST_F(StatusDisplay, TheBossGaugeNeverCoversTheScores) {
+    Bosses[0].InitialHP = 30;
+    Bosses[0].GaugeColor = GetColor(0, 200, 255);
+    GameState.Score = 123456;
+    GameState.HighScore = 654321;
+    StageInfo& stage = Stages[GameState.StageNo];
+    const StageInfo saved = stage;
+    for (int scheme = 0; scheme <= 4; ++scheme) {
+        SCOPED_TRACE(scheme);
+        Characters[0].ActionMode = scheme;
+        GameState.BattleLock = 0;
+        Draw();
+        const std::vector<uint32_t> plain = Screen();
+        std::snprintf(stage.StringScore, sizeof stage.StringScore, "%s", "OOOOO :");
+        GameState.Score = 888888;
+        Draw();
+        const Box score = Changed(plain, Screen());
+        stage = saved;
+        GameState.Score = 123456;
+        std::snprintf(stage.StringHighscore, sizeof stage.StringHighscore, "%s", "OOOOOOOOO :");
+        GameState.HighScore = 888888;
+        Draw();
+        const Box high = Changed(plain, Screen());
+        stage = saved;
+        GameState.HighScore = 654321;
+        GameState.BattleLock = 1;
+        AddBoss(0, 1001, 15);
+        Draw();
+        const Box gauge = Changed(plain, Screen());
+        Enemies[0].Active = 0;
+        ASSERT_GE(score.x2, score.x1);
+        ASSERT_GE(high.x2, high.x1);
+        ASSERT_GE(gauge.x2, gauge.x1);
+        EXPECT_FALSE(gauge.Meets(score)) << "gauge rows " << gauge.y1 << ".." << gauge.y2 << ", score rows "
+                                         << score.y1 << ".." << score.y2;
+        EXPECT_FALSE(gauge.Meets(high)) << "gauge rows " << gauge.y1 << ".." << gauge.y2
+                                        << ", high score rows " << high.y1 << ".." << high.y2;
+        if (scheme >= 2) {
+            EXPECT_LE(gauge.y1 - high.y2, 4) << "the gauge moved further than it needs";
+        }
+    }
+}
+
 TEST_F(StatusDisplay, RedCoinsShowAtMostFiveHalfSeeThrough) {
     Stages[1].DisplayRedcoins = 1;
     GameState.RedCoins = 7;
@@ -342,6 +414,15 @@ TEST_F(StatusDisplay, SelectedGearPanelDimsTheBarsNotSelected) {
     Player.Gauge[4] = 0;
     Draw();
     EXPECT_TRUE(PixelIs(23, 48, Scaled(CharCell(120), 64)));
+    // A gauge spent below 0 shows as an empty one: no bar, "0/100".
+    const size_t pixels =
+        static_cast<size_t>(PlatformScreenWidth()) * static_cast<size_t>(PlatformScreenHeight());
+    std::vector<uint32_t> empty(pixels), below(pixels);
+    ASSERT_EQ(PlatformReadScreen(empty.data()), 0);
+    Player.Gauge[4] = -7;
+    Draw();
+    ASSERT_EQ(PlatformReadScreen(below.data()), 0);
+    EXPECT_TRUE(empty == below);
 }
 
 TEST_F(StatusDisplay, AllGearPanelDimsAnItemWithoutGauge) {

@@ -172,8 +172,9 @@ void HoldFrozenPlayer(CEnemy& e) {
     if (--e.Timer == 0) Player.Control = 1;
 }
 
-// Whatever cuts a hold short (a phase change, a stun, the defeat, the removal) gives the player
-// back its actions; a stun only pauses it, and the hold takes the player again afterwards.
+// Whatever cuts a hold short (a phase change, the defeat, the removal) gives the player back its
+// actions. A stun is no cut: the hold pauses, the player's actions stay off, and the hold takes the
+// player again when the boss rises.
 void ReleaseFrozenPlayer(CEnemy& e, int32_t) {
     if (e.Timer > 0) Player.Control = 1;
 }

@@ -79,6 +79,12 @@ bool PhaseChangeDue(const CEnemy& e) {
     return e.Work[1] >= 0 && next < PhaseCountOf(*rec) && e.Hp <= rec->Phases[next].PhaseHP;
 }
 
+// Lying stunned by a stomp with hit points left: it rises when the stun is over. A stomp that took
+// the last hit points is a defeat.
+bool StunnedToRise(const CEnemy& e) {
+    return e.Alive == 0 && e.DeathMode >= 0 && e.Hp > 0;
+}
+
 // The fight's music: the boss's own track, or the common boss track; none while the star plays.
 void StartFightMusic(const BossInfo& rec) {
     const int common = BgmHandles[BgmVsBoss];
@@ -417,7 +423,8 @@ void RunBossFrame(int32_t slot, const BossRoutine& r) {
         }
     }
     if (e.Alive == 0) {
-        if (r.Release) r.Release(e, slot);
+        // A stun only pauses the routine's hold: the boss rises with it and takes the player again.
+        if (r.Release && !StunnedToRise(e)) r.Release(e, slot);
         BossHitAndDeath(slot);
     }
     if (e.Active) SetBossSprite(e, r);

@@ -42,9 +42,10 @@ struct BossRoutine {
     // The routine's hold on the player ends here. Called just before a phase transition starts (the
     // boss's fields still as the routine left them; the transition then clears Timer, SubState and
     // FallTime, and the next phase may run another routine), in every frame that finds the boss
-    // not alive (stunned by a stomp, knocked off, a kicked body) and once when it leaves the pool
-    // (removed off-screen or after its defeat). It may run on several frames for one hold, so it
-    // must do nothing when nothing is held. nullptr: the routine holds nothing.
+    // beaten (knocked off, a kicked body, stomped with no hit points left) and once when it leaves
+    // the pool (removed off-screen or after its defeat). Not during a stun the boss rises from: the
+    // hold only pauses then. It may run on several frames for one hold, so it must do nothing when
+    // nothing is held. nullptr: the routine holds nothing.
     void (*Release)(CEnemy& e, int32_t slot) = nullptr;
     // Fixed boss-sheet images instead of the kind's own six: shown while fighting or knocked off,
     // and while stunned. -1: the kind's images (base + pose, base + 3 stunned).

@@ -71,12 +71,12 @@ void Ride(CEnemy& e, int32_t slot, int32_t) {
     }
     e.X += -EnemyPi * std::cos(e.Age * EnemyPi / 80) + e.VX;
     e.Y += -EnemyPi / 2 * std::sin(e.Age * EnemyPi / 60);
+    // The throwing image shows ThrowFrames frames, the throw's own frame the first of them.
     if (e.State == Riding && e.Age % ThrowEvery == 0) {
         e.State = Throwing;
         e.Timer = 0;
         ThrowEgg(e, slot);
-    }
-    if (e.State == Throwing && ++e.Timer >= ThrowFrames) {
+    } else if (e.State == Throwing && ++e.Timer >= ThrowFrames) {
         e.State = Riding;
         e.Timer = 0;
         const int32_t y = TruncToInt(e.Y);

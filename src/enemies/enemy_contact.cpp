@@ -116,6 +116,14 @@ int32_t EnemyTouchPlayer(int32_t slot, int32_t contact, int32_t stompable, int32
     return TouchHurt;
 }
 
+bool StompStunnedEnemy(int32_t slot, int32_t contact) {
+    if (slot < 0 || slot >= EnemyPoolSize || !PlayerStompLands(contact, 1)) return false;
+    CEnemy& e = Enemies[slot];
+    e.DeathMode = e.Age;
+    StompJump(e);
+    return true;
+}
+
 int32_t EnemyShotTouchPlayer(int32_t slot, int32_t contact, int32_t stompable, int32_t damage) {
     if (slot < 0 || slot >= EnemyShotPoolSize) return TouchNothing;
     CMovableObject& s = EnemyShots[slot];

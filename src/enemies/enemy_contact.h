@@ -16,6 +16,9 @@ enum TouchResult : int32_t {
 int32_t EnemyTouchPlayer(int32_t slot, int32_t contact, int32_t stompable, int32_t damage, int32_t noCrush);
 // The same for EnemyShots[slot], without the stagger and the crush test.
 int32_t EnemyShotTouchPlayer(int32_t slot, int32_t contact, int32_t stompable, int32_t damage);
+// A stunned body that the player lands on again: when the stomp lands the player springs off it
+// and its stun starts over (DeathMode = Age); any other touch does nothing to either.
+bool StompStunnedEnemy(int32_t slot, int32_t contact);
 
 // Whether the player may stomp at all now: the character stomps, or its sword thrusts down in the
 // air, or it holds the stomp item.

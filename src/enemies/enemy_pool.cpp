@@ -23,6 +23,9 @@ constexpr int32_t NoLoop = -1;
 std::array<uint32_t, EnemyPoolSize> Generations{};
 std::array<EnemyLink, EnemyPoolSize> Partners{};
 std::array<EnemyLink, EnemyShotPoolSize> ShotOwners{};
+// The shots the running shot step will visit: those in use when it began. A shot made during the
+// step (a flame's split pieces) clears its mark and first runs in the next frame.
+std::array<bool, EnemyShotPoolSize> ShotsToRun{};
 std::array<int32_t, EnemyPoolSize> Loops = [] {
     std::array<int32_t, EnemyPoolSize> a{};
     a.fill(NoLoop);
@@ -120,6 +123,7 @@ void InitEnemyShot(int32_t slot, int32_t kind) {
     CMovableObject& s = EnemyShots[slot];
     if (s.Active) return;
     ShotOwners[slot] = EnemyLink{};
+    ShotsToRun[slot] = false;
     s.Active = 1;
     s.Alive = 1;
     s.Kind = kind;
@@ -208,8 +212,9 @@ void UpdateEnemies() {
 
 void UpdateEnemyShots() {
     // Every slot is visited: a count that drifted from the pool can never leave a shot frozen.
+    for (int32_t i = 0; i < EnemyShotPoolSize; ++i) ShotsToRun[i] = EnemyShots[i].Active == 1;
     for (int32_t i = 0; i < EnemyShotPoolSize; ++i) {
-        if (EnemyShots[i].Active != 1) continue;
+        if (!ShotsToRun[i] || EnemyShots[i].Active != 1) continue;
         if (const ShotKindRow* row = FindShotKind(EnemyShots[i].Kind)) row->Handler(i);
     }
     ShotCount = EnemyShotsInUse();

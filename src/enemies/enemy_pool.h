@@ -46,7 +46,8 @@ void ResetEnemyPools();
 
 // Every active enemy's handler by kind (bosses by their phase's attack mode).
 void UpdateEnemies();
-// Every active enemy shot's handler by kind.
+// The handler by kind of every enemy shot in use when the step begins; a shot made during the step
+// first runs in the next frame.
 void UpdateEnemyShots();
 
 // A kept reference to the enemy in a slot. A slot is reused once its enemy is gone; the reference

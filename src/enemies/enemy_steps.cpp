@@ -54,6 +54,14 @@ double PlayerDY(const CMovableObject& a) {
     return Player.Y - a.Y;
 }
 
+bool InReach(double d, double near, double far) {
+    return (-far <= d && d <= -near) || (near <= d && d <= far);
+}
+
+bool InOpenReach(double d, double near, double far) {
+    return (-far < d && d < -near) || (near < d && d < far);
+}
+
 bool InSoundWindow(const CMovableObject& a) {
     const int32_t x = TruncToInt(a.X);
     const int32_t y = TruncToInt(a.Y);

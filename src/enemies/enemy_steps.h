@@ -27,6 +27,10 @@ void FacePlayer(CEnemy& e);
 // Player.X - X and Player.Y - Y.
 double PlayerDX(const CMovableObject& a);
 double PlayerDY(const CMovableObject& a);
+// d lies in near..far or in -far..-near, both ends included: an attack's reach to either side.
+bool InReach(double d, double near, double far);
+// The same with both ends left out.
+bool InOpenReach(double d, double near, double far);
 // Within 64 px beside the screen and on its height: where an enemy's effect is heard.
 bool InSoundWindow(const CMovableObject& a);
 // A shot whose point (X - 16, Y - 16) has left the active area.

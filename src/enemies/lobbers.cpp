@@ -24,13 +24,10 @@ bool Ready(const CEnemy& e, int32_t period) {
     return e.Age - e.AttackTime > period || (e.Age != 0 && e.AttackTime == 0);
 }
 
-bool Within(double d, double near, double far) {
-    return (-far < d && d < -near) || (near < d && d < far);
-}
-
+// The player's height against the enemy's lies in -reach..reach, the ends included.
 bool PlayerLevel(const CEnemy& e, double reach) {
     const double dy = PlayerDY(e);
-    return -reach < dy && dy < reach;
+    return -reach <= dy && dy <= reach;
 }
 
 bool NearScreen(const CMovableObject& e) {
@@ -51,7 +48,8 @@ void MortarBehave(CEnemy& e, int32_t, int32_t) {
     const int32_t mode = PlayedCharacter(Player.CharIndex).ActionMode;
     if (mode == ActionModeSelect || mode == ActionModeDirect) FallStep(e);
     if (e.State == MortarWaiting) {
-        if (!Ready(e, 120) || !PlayerLevel(e, 280) || !Within(PlayerDX(e), 0, 480)) return;
+        const double dy = PlayerDY(e);
+        if (!Ready(e, 120) || !(-280 < dy && dy < 280) || !InOpenReach(PlayerDX(e), 0, 480)) return;
         LaunchShell(e.X + 16, e.Y + 16, e.Dir, EnemyRand(4), EnemyRand(9));
         if (NearScreen(e)) RestartSe(SeSuncutter);
         e.State = MortarVolley;
@@ -248,7 +246,7 @@ void PounderBehave(CEnemy& e, int32_t, int32_t) {
     if (e.State == PounderPacing) {
         if (FallStep(e)) return;
         Pace(e);
-        if (Ready(e, 180) && PlayerLevel(e, 280) && Within(PlayerDX(e), 32, 240)) {
+        if (Ready(e, 180) && PlayerLevel(e, 280) && InReach(PlayerDX(e), 32, 240)) {
             e.State = PounderJumping;
             e.Timer = 0;
             e.AttackTime = e.Age;

@@ -141,7 +141,10 @@ void PuncherAttack(CEnemy& e, int32_t slot) {
 }
 
 // The stun of a reviving puncher, d frames old: `shakeX` rattles it sideways, else up and down.
-void PuncherStunned(CEnemy& e, int32_t reviveAt, int32_t hp, int32_t attackTimer, bool shakeX) {
+// Landing on it again stuns it anew, so a player can keep it down.
+void PuncherStunned(int32_t slot, int32_t reviveAt, int32_t hp, int32_t attackTimer, bool shakeX) {
+    CEnemy& e = Enemies[slot];
+    StompStunnedEnemy(slot, PlayerContactRect(e.HitRect()));
     const int32_t d = e.Age - e.DeathMode;
     if (d == 0) RestartSe(SeHone);
     if (reviveAt - 60 < d && d < reviveAt) {
@@ -161,7 +164,7 @@ void PuncherStunned(CEnemy& e, int32_t reviveAt, int32_t hp, int32_t attackTimer
 
 void PuncherSprite(CEnemy& e) {
     if (e.Alive != 1 || e.Work[1] == PoseGettingUp) {
-        SetEnemyCell(e, EnemyLayer, e.DeathMode == DeathKnockedOff ? 54 : 57);
+        SetEnemyCell(e, EnemyLayer, 57); // beaten, stunned or knocked off alike
         return;
     }
     switch (e.Work[1]) {
@@ -234,7 +237,7 @@ void BigPuncherSprite(CEnemy& e) {
         return;
     }
     int32_t image = e.FallTime == 0 ? Alternate(e.Age, 0, 1, 30) : 0;
-    if ((e.Alive != 1 && e.DeathMode != DeathKnockedOff) || e.Work[1] == PoseGettingUp) image = 2;
+    if (e.Alive != 1 || e.Work[1] == PoseGettingUp) image = 2; // beaten, stunned or knocked off alike
     SetEnemyCell(e, EnemyLayer, image);
 }
 
@@ -328,13 +331,14 @@ void ThrowTornado(const CEnemy& e) {
     s->SetHitRect(16, 48, 8, 62);
 }
 
-// The swoop's length: as far as the screen leaves room for, at most its usual length.
+// The swoop's length D (it travels 2·D): its usual length while the screen leaves room for it.
 int32_t SwoopLength(const CEnemy& e) {
     const int32_t x = TruncToInt(e.X);
     if (e.Dir == 1)
         return x + 250 < ScrollX + ScreenWidth ? SwoopLengthRight : ScrollX + ScreenWidth - x - 64;
-    // With little room on the left it swoops as far as the screen's left edge.
-    return x - 250 > ScrollX ? SwoopLengthLeft : x - ScrollX;
+    // With little room on the left it swoops just as far as the screen's left edge, so it ends in
+    // sight rather than hovering off screen until its next round.
+    return x - 250 > ScrollX ? SwoopLengthLeft : (x - ScrollX) / 2;
 }
 
 void TornadoThrowerBehave(CEnemy& e, int32_t, int32_t) {
@@ -431,7 +435,7 @@ void EnemyPuncher(int32_t slot) {
         if (e.DeathMode == DeathKnockedOff)
             UpdateDeadEnemy(slot);
         else
-            PuncherStunned(e, PuncherReviveAt, PuncherReviveHp, ReturnFrom, true);
+            PuncherStunned(slot, PuncherReviveAt, PuncherReviveHp, ReturnFrom, true);
     }
     EndPuncherFrame(slot, PuncherSprite);
 }
@@ -447,7 +451,7 @@ void EnemyBigPuncher(int32_t slot) {
         if (e.DeathMode == DeathKnockedOff)
             UpdateDeadEnemy(slot);
         else
-            PuncherStunned(e, BigReviveAt, BigReviveHp, ChargeFrames, false);
+            PuncherStunned(slot, BigReviveAt, BigReviveHp, ChargeFrames, false);
     }
     EndPuncherFrame(slot, BigPuncherSprite);
 }

@@ -79,8 +79,8 @@ constexpr int32_t ShakeStep = 2;
 
 constexpr double LungerWalk = 1.0;
 constexpr double LungerLunge = 4.0;
-constexpr int32_t LungeLast = 31; // Timer of a lunge's last full frame
-constexpr int32_t LungeRest = 90; // frames between a lunge's end and the next
+constexpr int32_t LungeFrames = 32; // a lunge's 4-px steps, unless an edge ends it sooner
+constexpr int32_t LungeRest = 90;   // frames between a lunge's end and the next
 constexpr double JumpFactor = 2 * EnemyGravity;
 constexpr int32_t LungerReviveHp = 6;
 constexpr int32_t Patrol = 0;
@@ -99,7 +99,6 @@ void LungerVertical(CEnemy& e, bool* onGround) {
     } else {
         e.MoveUp(e.VY);
         ++e.FallTime;
-        if (e.Timer > LungeLast) e.Timer = LungeLast; // a lunge never ends in mid-rise
     }
 }
 
@@ -134,7 +133,7 @@ void LungerAlive(CEnemy& e, int32_t slot) {
         }
     } else if (onGround && e.State == Lunging) {
         const RECT r = e.HitRect();
-        if (!HasGroundAhead(r.left, r.top, r.right, r.bottom, e.Dir == 1 ? 1 : 0)) e.Timer = LungeLast + 1;
+        if (!HasGroundAhead(r.left, r.top, r.right, r.bottom, e.Dir == 1 ? 1 : 0)) e.Timer = LungeFrames;
         const double dy = PlayerDY(e);
         if (dy < -32) e.WorkD[0] = -dy; // jumps up toward the player on the next frame
     }
@@ -145,11 +144,12 @@ void LungerAlive(CEnemy& e, int32_t slot) {
         e.MoveRight(LungerLunge);
     else
         e.MoveLeft(LungerLunge);
-    if (e.Timer > LungeLast) {
+    ++e.Timer;
+    // Timer counts the steps taken; a lunge never ends in mid-rise.
+    if (e.Timer >= LungeFrames && e.VY >= 0) {
         e.State = Patrol;
         e.AttackTime = e.Age;
     }
-    ++e.Timer;
 }
 
 // A stunned body: it falls, rattles over its last frames and gets up with `hp`.
@@ -304,13 +304,9 @@ void ShellWalkerBehave(CEnemy& e, int32_t, int32_t) {
     WalkStep(e, ShellWalkerSpeed);
 }
 
-// Work[1] is 1 from the moment the sliding shell hurts the player until the player lets go of it:
-// the same touch never kicks it off again at once.
 void ShellBeaten(CEnemy& e, int32_t slot) {
     e.HopTimer = 0;
-    const int32_t contact = PlayerContactRect(e.HitRect());
-    if (contact == 0) e.Work[1] = 0;
-    if (e.Age - e.DeathMode > ShellDeaf && contact != 0 && e.Work[1] == 0) {
+    if (e.Age - e.DeathMode > ShellDeaf && PlayerContactRect(e.HitRect()) != 0) {
         if (e.State == Lying) {
             e.State = Sliding;
             e.Timer = KickHarmless;
@@ -331,7 +327,6 @@ void ShellBeaten(CEnemy& e, int32_t slot) {
             e.Hp = ShellReviveHp;
             e.State = Lying;
             e.Timer = 0;
-            e.Work[1] = 0;
         }
         return;
     }
@@ -345,7 +340,6 @@ void ShellBeaten(CEnemy& e, int32_t slot) {
         } else if (touch == TouchHurt) {
             e.State = Lying;
             e.DeathMode = e.Age - HurtShortens;
-            e.Work[1] = 1;
         }
     } else {
         --e.Timer;
@@ -394,7 +388,13 @@ void EnemyLunger(int32_t slot) {
 }
 
 void EnemyAuraWalker(int32_t slot) {
+    if (!IsEnemySlot(slot) || Enemies[slot].Active != 1) return;
+    const CEnemy& e = Enemies[slot];
+    // The contact its frame is about to take: a player falling onto it silences the spark for that
+    // frame, stomp or not. (Before its first frame sets its hit rectangle it holds no effect.)
+    const bool fallenOnto = e.Alive == 1 && e.Age > 0 && PlayerContactRect(e.HitRect()) == 2;
     RunEnemyFrame(slot, AuraWalkerFrame);
+    if (fallenOnto) StopEnemyLoop(slot);
 }
 
 void EnemyShellWalker(int32_t slot) {

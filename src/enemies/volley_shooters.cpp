@@ -29,11 +29,6 @@ bool Ready(const CEnemy& e, int32_t period) {
     return e.Age - e.AttackTime > period || (e.Age != 0 && e.AttackTime == 0);
 }
 
-// Strictly between `near` and `far` to either side.
-bool Within(double d, double near, double far) {
-    return (-far < d && d < -near) || (near < d && d < far);
-}
-
 bool InsideScreenHeight(const CMovableObject& e) {
     const int32_t y = TruncToInt(e.Y);
     return ScrollY < y && y < ScrollY + ScreenHeight;
@@ -67,7 +62,7 @@ void FallUnlessShooterMode(CEnemy& e) {
 
 void RadialShooterBehave(CEnemy& e, int32_t, int32_t) {
     FacePlayer(e);
-    if (!Ready(e, 300) || !Within(PlayerDX(e), 32, 480)) return;
+    if (!Ready(e, 300) || !InOpenReach(PlayerDX(e), 32, 480)) return;
     for (int32_t i = 0; i < 8; ++i) MakeBubble(e.X + 16, e.Y + 16, i * EighthTurn);
     if (InsideScreenHeight(e)) RestartSe(SeSuihou);
     e.AttackTime = e.Age;
@@ -99,7 +94,7 @@ bool PlayerCanBePulled() {
 void Pull(CEnemy& e, int32_t slot) {
     const double dx = PlayerDX(e);
     const double dy = PlayerDY(e);
-    if (!(-PullReachY < dy && dy < PullReachY) || !Within(dx, 0, PullReachX)) return;
+    if (!(-PullReachY < dy && dy < PullReachY) || !InOpenReach(dx, 0, PullReachX)) return;
     e.Angle = std::atan2(e.Y - Player.Y, e.X - Player.X);
     if (PlayerCanBePulled()) {
         const double c = std::cos(e.Angle);
@@ -120,7 +115,7 @@ void SuctionBehave(CEnemy& e, int32_t slot, int32_t) {
     Pull(e, slot);
     if (e.State == SuctionWaiting) {
         FacePlayer(e);
-        if (Ready(e, 250) && Within(PlayerDX(e), 32, 240) && Player.Hp > 0) {
+        if (Ready(e, 250) && InReach(PlayerDX(e), 32, 240) && Player.Hp > 0) {
             e.State = SuctionFiring;
             e.AttackTime = e.Age;
         }
@@ -211,7 +206,7 @@ constexpr double RingFirstAngle = 1.963495625;
 void FireRingCasterBehave(CEnemy& e, int32_t slot, int32_t) {
     FacePlayer(e);
     FallUnlessShooterMode(e);
-    if (!Ready(e, 380) || !Within(PlayerDX(e), 40, 480)) return;
+    if (!Ready(e, 380) || !InReach(PlayerDX(e), 40, 480)) return;
     for (int32_t i = 0; i < 8; ++i) MakeOrbitingFire(slot, e.X, e.Y, RingFirstAngle - i * EighthTurn, i % 4);
     if (InSoundWindow(e)) RestartSe(SeRappetal);
     e.AttackTime = e.Age;
@@ -232,7 +227,7 @@ const EnemyKindFrame FireRingCasterFrame{
 void AimedBurstBehave(CEnemy& e, int32_t, int32_t) {
     FacePlayer(e);
     const double dy = PlayerDY(e);
-    if (!Ready(e, 150) || !(-280 < dy && dy < 280) || !Within(PlayerDX(e), 32, 360)) return;
+    if (!Ready(e, 150) || !(-280 <= dy && dy <= 280) || !InReach(PlayerDX(e), 32, 360)) return;
     // One shot: a burst of shots at one point with one aim flies as one and hits only once.
     MakeStraightShot(e.X + 16, e.Y + 16, AimAtPlayer(e));
     if (NearScreenHeight(e)) RestartSe(SeEvishadowball);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 namespace platform {
@@ -84,6 +85,18 @@ LRESULT ControlMessage(HWND c, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case CB_GETCOUNT: return static_cast<LRESULT>(c->Items.size());
     case CB_GETCURSEL: return c->Selected;
+    case CB_GETLBTEXT:
+    case CB_GETLBTEXTLEN: {
+        const int at = static_cast<int>(static_cast<intptr_t>(wParam));
+        if (at < 0 || at >= static_cast<int>(c->Items.size())) return CB_ERR;
+        const std::string& entry = c->Items[static_cast<size_t>(at)];
+        if (message == CB_GETLBTEXT) {
+            char* out = reinterpret_cast<char*>(lParam);
+            if (!out) return CB_ERR;
+            std::memcpy(out, entry.c_str(), entry.size() + 1);
+        }
+        return static_cast<LRESULT>(entry.size());
+    }
     case CB_SETCURSEL: {
         int at = static_cast<int>(static_cast<intptr_t>(wParam));
         if (at < 0 || at >= static_cast<int>(c->Items.size())) {

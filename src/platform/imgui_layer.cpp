@@ -89,12 +89,17 @@ bool WantGlyphs(const char* text) {
     return added;
 }
 
-// The texts that can show now; true when one brought a character the atlas lacks.
+// The texts that can show now: captions, control texts, the entries of every list (shown when it
+// opens, and the chosen one in the closed box), the menu lines and the message box. True when one
+// brought a character the atlas lacks.
 bool WantShownGlyphs() {
     bool added = false;
     for (const auto& d : LiveDialogs()) {
         added |= WantGlyphs(d->Text.c_str());
-        for (const auto& c : d->Controls) added |= WantGlyphs(c->Text.c_str());
+        for (const auto& c : d->Controls) {
+            added |= WantGlyphs(c->Text.c_str());
+            for (const std::string& entry : c->Items) added |= WantGlyphs(entry.c_str());
+        }
     }
     int count = 0;
     if (const MenuItemTemplate* items = InstalledMenu(&count))

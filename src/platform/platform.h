@@ -222,6 +222,10 @@ void PlatformSetInjectedKey(int keyCode, int down);
 void PlatformClearInjectedKeys();
 // Injected pad: count and state bits of pad 1.
 void PlatformInjectPad(int on, int padCount, int padState);
+// The mark of the sound's latest start from the top: each start takes a larger mark than every
+// start before it, so a sound played again from the top shows a new one, while a sound left
+// playing keeps its own. 0 before its first start, -1 for a bad handle.
+int PlatformSoundStartMark(int handle);
 // Back screen as 0xRRGGBB; out-of-range answers 0.
 uint32_t PlatformGetPixel(int x, int y);
 // Also reads the front screen when drawing goes there.

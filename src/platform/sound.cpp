@@ -2,6 +2,12 @@
 // channels, any number at once. Long files (music) stream as Mix_Music instead of decoding whole
 // songs into memory; SDL_mixer streams one music at a time, so starting a second long file stops
 // the one that was playing (it then reports not playing, and plays again when asked).
+//
+// The game's sounds are WAV, Ogg Vorbis or MP3 files, told apart by their first bytes. Nothing
+// else reaches the mixer's decoders: a file in another format it happens to know is refused (its
+// AIFF reader, for one, divides by a channel count of 0). A WAV is read by SDL first, and one that
+// SDL refuses is refused here too: the mixer's own WAV reader trusts what SDL checks (a channel
+// count of 0, or one beyond 8 bits, it divides by).
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -30,12 +36,17 @@ struct SoundEntry {
     Uint32 WavBytes = 0;
     SDL_AudioSpec WavSpec{};
     Uint8* Converted = nullptr; // the chunk's samples, ours to free
+    // A WAV with no samples at the mixer's rate (none at all, or too few to make one): it plays
+    // as a sound that has ended at once.
+    bool Empty = false;
     // A short compressed file, decoded on its first play rather than at load.
     std::string Deferred;
+    Mix_MusicType DeferredType = MUS_NONE;
     Mix_Music* Music = nullptr;
-    int Volume = 255;    // the kit's scale 0..255
+    int Volume = 255;    // 0..255, see MixerVolume
     int Channel = -1;    // the channel a chunk last started on
     double ResumeAt = 0; // where a stopped music goes on when played without the top flag
+    int StartMark = 0;   // the mark of its latest start from the top, 0 before the first
 };
 
 struct SoundRecord {
@@ -43,6 +54,7 @@ struct SoundRecord {
     std::vector<SoundEntry> Entries;
     std::vector<int> ChannelOwner; // entry index that last started each channel
     int MusicOwner = -1;           // entry whose music holds the stream
+    int LastMark = 0;              // the mark the latest start of any sound took
 };
 
 SoundRecord Snd;
@@ -54,7 +66,7 @@ SoundEntry* FindSound(int handle, int* indexOut = nullptr) {
     return &Snd.Entries[i];
 }
 
-// The kit's volume is logarithmic: 255 is full, 0 silent, and in between the attenuation in
+// The handles' volume is logarithmic: 255 is full, 0 silent, and in between the attenuation in
 // decibels is 10 * log10(v / 255) (so 127 is about -3 dB, 15 about -12 dB). SDL_mixer's volume
 // is linear in amplitude 0..128, so the amplitude is sqrt(v / 255).
 int MixerVolume(int v) {
@@ -95,7 +107,7 @@ void FreeEntry(SoundEntry& e, int index) {
 
 // The mixer's samples of a WAV effect, made from the file's on the first play.
 bool MakeChunk(SoundEntry& e) {
-    if (e.Chunk) return true;
+    if (e.Chunk || e.Empty) return true;
     if (!e.Wav) return false;
     int rate = 0, channels = 0;
     Uint16 format = 0;
@@ -113,6 +125,15 @@ bool MakeChunk(SoundEntry& e) {
         SDL_free(cvt.buf);
         return false;
     }
+    SDL_FreeWAV(e.Wav);
+    e.Wav = nullptr;
+    if (cvt.len_cvt <= 0) {
+        // Too short to leave a sample at the mixer's rate (asked to fit 0 bytes, realloc would
+        // free the buffer and answer nothing).
+        SDL_free(cvt.buf);
+        e.Empty = true;
+        return true;
+    }
     // Keep what the samples take, not the room the conversion needed.
     Uint8* fitted = static_cast<Uint8*>(SDL_realloc(cvt.buf, static_cast<size_t>(cvt.len_cvt)));
     e.Converted = fitted ? fitted : cvt.buf;
@@ -120,40 +141,84 @@ bool MakeChunk(SoundEntry& e) {
     if (!e.Chunk) {
         SDL_free(e.Converted);
         e.Converted = nullptr;
-        return false;
+        e.Empty = true;
     }
-    SDL_FreeWAV(e.Wav);
-    e.Wav = nullptr;
     return true;
 }
 
+Mix_Music* LoadMusic(const std::string& file, Mix_MusicType type) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    return rw ? Mix_LoadMUSType_RW(rw, type, 1) : nullptr;
+}
+
 // A short compressed file becomes its decoded samples on the first play; one that will not
-// decode whole plays as a stream instead, as it would have from the start.
+// decode whole plays as a stream instead, as it would have from the start. The mixer tells the
+// file's kind again by its first bytes, which were found to be the kind it was loaded as.
 void DecodeDeferred(SoundEntry& e) {
     if (e.Deferred.empty()) return;
     e.Chunk = Mix_LoadWAV(e.Deferred.c_str());
-    if (!e.Chunk) e.Music = Mix_LoadMUS(e.Deferred.c_str());
+    if (!e.Chunk) e.Music = LoadMusic(e.Deferred, e.DeferredType);
     e.Deferred.clear();
 }
 
-// A WAV file short enough to be held whole, read once as it is; false for anything else.
-bool LoadShortWav(const std::string& file, SoundEntry& e) {
+enum class SoundFormat { Wav, Ogg, Mp3, Other };
+
+// What a file holds by its first bytes: a RIFF WAVE, an Ogg stream, or an MP3 that begins with its
+// tag or with the header of a layer III frame (the mixer tells its kinds apart by the same bytes).
+SoundFormat FormatOf(const std::string& file) {
+    unsigned char magic[12] = {};
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) return false;
-    char magic[12] = {};
-    const bool riff = SDL_RWread(rw, magic, 1, 12) == 12 && SDL_memcmp(magic, "RIFF", 4) == 0 &&
-                      SDL_memcmp(magic + 8, "WAVE", 4) == 0;
-    if (!riff || SDL_RWseek(rw, 0, RW_SEEK_SET) != 0) {
-        SDL_RWclose(rw);
-        return false;
-    }
-    if (!SDL_LoadWAV_RW(rw, 1, &e.WavSpec, &e.Wav, &e.WavBytes)) return false;
-    const double bytesPerSecond =
-        static_cast<double>(e.WavSpec.freq) * e.WavSpec.channels * (SDL_AUDIO_BITSIZE(e.WavSpec.format) / 8);
-    if (bytesPerSecond <= 0 || e.WavBytes / bytesPerSecond > StreamSeconds) {
+    const size_t got = rw ? SDL_RWread(rw, magic, 1, sizeof magic) : 0;
+    if (rw) SDL_RWclose(rw);
+    if (got == sizeof magic && SDL_memcmp(magic, "RIFF", 4) == 0 && SDL_memcmp(magic + 8, "WAVE", 4) == 0)
+        return SoundFormat::Wav;
+    if (got >= 4 && SDL_memcmp(magic, "OggS", 4) == 0) return SoundFormat::Ogg;
+    if (got >= 3 && SDL_memcmp(magic, "ID3", 3) == 0) return SoundFormat::Mp3;
+    if (got >= 2 && magic[0] == 0xFF && (magic[1] & 0xE6) == 0xE2) return SoundFormat::Mp3;
+    return SoundFormat::Other;
+}
+
+// A WAV file as SDL reads it, samples and all; false when SDL refuses it.
+bool ReadWav(const std::string& file, SoundEntry& e) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &e.WavSpec, &e.Wav, &e.WavBytes)) return false;
+    if (e.WavSpec.channels == 0 || e.WavSpec.freq <= 0) {
         SDL_FreeWAV(e.Wav);
         e.Wav = nullptr;
         return false;
+    }
+    e.Empty = e.WavBytes == 0;
+    return true;
+}
+
+double Seconds(const SoundEntry& e) {
+    const double bytesPerSecond =
+        static_cast<double>(e.WavSpec.freq) * e.WavSpec.channels * (SDL_AUDIO_BITSIZE(e.WavSpec.format) / 8);
+    return e.WavBytes / bytesPerSecond;
+}
+
+// A long WAV streams when the mixer takes it; otherwise it stays held whole, as SDL read it.
+void LoadWav(const std::string& file, SoundEntry& e) {
+    if (Seconds(e) <= StreamSeconds) return;
+    Mix_Music* music = LoadMusic(file, MUS_WAV);
+    if (!music) return;
+    SDL_FreeWAV(e.Wav);
+    e.Wav = nullptr;
+    e.Music = music;
+}
+
+// An Ogg or MP3 file: long ones stream, short ones are decoded whole, but only when they first
+// play, so loading reads headers alone. False when the decoder refuses it.
+bool LoadCompressed(const std::string& file, Mix_MusicType type, SoundEntry& e) {
+    Mix_Music* music = LoadMusic(file, type);
+    if (!music) return false;
+    const double length = Mix_MusicDuration(music);
+    if (length < 0 || length > StreamSeconds) {
+        e.Music = music;
+    } else {
+        Mix_FreeMusic(music);
+        e.Deferred = file;
+        e.DeferredType = type;
     }
     return true;
 }
@@ -198,21 +263,18 @@ int LoadSoundMem(const char* path, int, int) {
     if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
     SoundEntry e;
     e.Live = true;
-    if (LoadShortWav(file, e)) {
-        Snd.Entries.push_back(e);
-        return SoundHandleBase + static_cast<int>(Snd.Entries.size()) - 1;
-    }
-    Mix_Music* music = Mix_LoadMUS(file.c_str());
-    double length = music ? Mix_MusicDuration(music) : 0;
-    if (music && (length < 0 || length > StreamSeconds)) {
-        e.Music = music;
-    } else if (music) {
-        // Short: decoded whole, but only when it first plays, so loading reads headers alone.
-        Mix_FreeMusic(music);
-        e.Deferred = file;
-    } else {
-        e.Chunk = Mix_LoadWAV(file.c_str());
-        if (!e.Chunk) return -1;
+    switch (FormatOf(file)) {
+    case SoundFormat::Wav:
+        if (!ReadWav(file, e)) return -1;
+        LoadWav(file, e);
+        break;
+    case SoundFormat::Ogg:
+        if (!LoadCompressed(file, MUS_OGG, e)) return -1;
+        break;
+    case SoundFormat::Mp3:
+        if (!LoadCompressed(file, MUS_MP3, e)) return -1;
+        break;
+    case SoundFormat::Other: return -1;
     }
     Snd.Entries.push_back(e);
     return SoundHandleBase + static_cast<int>(Snd.Entries.size()) - 1;
@@ -248,6 +310,7 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag) {
             Mix_HaltChannel(e->Channel);
         }
         if (!MakeChunk(*e)) return -1;
+        if (e->Empty) return 0;
         int ch = Mix_PlayChannel(-1, e->Chunk, loop ? -1 : 0);
         if (ch < 0) {
             // Every channel busy: the sound that started first gives way.
@@ -262,8 +325,9 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag) {
         Snd.ChannelOwner[ch] = i;
         e->Channel = ch;
     }
+    e->StartMark = ++Snd.LastMark;
     if (playType == DX_PLAYTYPE_NORMAL) {
-        // The kit's blocking play: wait for the end (a looping sound is not waited for).
+        // The blocking play: wait for the end (a looping sound is not waited for).
         while (CheckSoundMem(handle) == 1) SDL_Delay(5);
     }
     return 0;
@@ -299,4 +363,9 @@ int InitSoundMem() {
         if (Snd.Entries[i].Live) FreeEntry(Snd.Entries[i], static_cast<int>(i));
     // The dead entries stay, so an old handle never names a sound loaded later.
     return 0;
+}
+
+int PlatformSoundStartMark(int handle) {
+    const SoundEntry* e = FindSound(handle);
+    return e ? e->StartMark : -1;
 }

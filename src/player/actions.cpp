@@ -7,6 +7,9 @@
 #include "shell/data/keys.h"
 #include "shell/data/sound_table.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 bool ValidSlot(int slot) {
@@ -109,10 +112,16 @@ int NextOwnedGear(int from) {
     return (from >= 0 && from < GearCount) ? from : GearNormal;
 }
 
+void PayGauge(CPlayer& p, int slot, int32_t amount) {
+    if (!ValidSlot(slot)) return;
+    // Held at the int32 floor so an outlandish consumption from a character file cannot wrap it.
+    const int64_t left = static_cast<int64_t>(p.Gauge[slot]) - amount;
+    p.Gauge[slot] = static_cast<int32_t>(std::max<int64_t>(left, INT32_MIN));
+}
+
 void PaySlotGauge(CPlayer& p, int slot) {
     if (!ValidSlot(slot)) return;
-    p.Gauge[slot] -= PlayedCharacter(p.CharIndex).GaugeConsumption[slot];
-    if (p.Gauge[slot] < 0) p.Gauge[slot] = 0;
+    PayGauge(p, slot, PlayedCharacter(p.CharIndex).GaugeConsumption[slot]);
 }
 
 void HoldFiringPhase(CPlayer& p, int slot, int frames) {

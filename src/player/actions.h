@@ -60,7 +60,10 @@ int NextOwnedGear(int from);
 // The slot's own refill: with AutoCharge, while idle and below 100, 1 every fourth frame.
 void AutoChargeSlot(int slot);
 
-// The gauge paid for one firing of the slot; it never goes below 0.
+// Spends `amount` of the slot's gauge. A gauge may end below 0 (the panel shows it as 0), and
+// must then refill past 0 before the slot can fire again.
+void PayGauge(CPlayer& p, int slot, int32_t amount);
+// The gauge paid for one firing of the slot: its consumption.
 void PaySlotGauge(CPlayer& p, int slot);
 // A firing phase 1 of the slot: the attack pose brakes the run on the ground, and the phase ends
 // `frames` after the slot's use time.

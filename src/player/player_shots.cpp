@@ -110,7 +110,10 @@ int HitEnemy(int enemy, const RECT& area, int slot, const EnemyHitRule& rule) {
         PlaySound(rule.NoHitSound);
         return HitRefused;
     }
-    if (e.Alive != 1) return HitHarmless;
+    if (e.Alive != 1) {
+        if (rule.HitSoundOnBodies) PlaySound(rule.HitSound);
+        return HitHarmless;
+    }
 
     const CharacterInfo& ch = PlayedCharacter(Player.CharIndex);
     const bool boss = IsBossKind(e.Kind);

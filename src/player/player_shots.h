@@ -59,6 +59,7 @@ struct EnemyHitRule {
     bool RefuseDownedRevivers = false; // a reviving kind that is not alive is refused
     bool OnlyAlive = false;            // enemies with Alive 0 are not even touched
     bool SkipDowned = false;           // knocked-off and frozen bodies (DeathMode -1, -2) are not touched
+    bool HitSoundOnBodies = false;     // a touched body that is not alive hears the hit sound, unhurt
     bool ResetFallOnHit = false;       // FallTime 0 on every damaging hit, not only at a defeat
     int32_t Damage = 1;                // to an ordinary enemy when the slot's Power is -1
     int32_t BossDamage = 1;            // to a boss when PowerToBoss is -1; HitNoDefault: none

@@ -1,12 +1,16 @@
 #include "attack_fixture.h"
 
 #include "enemy_fixture.h"
+#include "game_harness.h"
 #include "player_fixture.h"
+#include "temp_folder.h"
 
 #include "enemies/enemy_pool.h"
+#include "platform/platform.h"
 #include "player/player.h"
 #include "shell/data/char_file.h"
 #include "shell/data/game_state.h"
+#include "shell/data/sound_table.h"
 
 void SetUpAttackStage(std::initializer_list<const char*> rows, int kind, int mode, int mapchipNum) {
     SetUpEnemyStage(rows, mapchipNum);
@@ -43,4 +47,24 @@ int PlayerShotsOfType(int type) {
     for (const CPlayer::CFireball& s : Player.Shots)
         if (s.Active != 0 && (type < 0 || s.Hp == type)) ++n;
     return n;
+}
+
+LoopingEffect::LoopingEffect(int id) : Id(id), Saved(-1), Handle(-1), Mark(0) {
+    if (id < 0 || id >= SeCount) return;
+    EnsureHeadlessPlatform();
+    Saved = SeHandles[id];
+    Handle = LoadSoundMem(WriteSilence("effect.wav").c_str());
+    SeHandles[id] = Handle;
+    if (Handle != -1) PlaySoundMem(Handle, DX_PLAYTYPE_LOOP);
+    Mark = PlatformSoundStartMark(Handle);
+}
+
+LoopingEffect::~LoopingEffect() {
+    if (Id < 0 || Id >= SeCount) return;
+    if (Handle != -1) DeleteSoundMem(Handle);
+    SeHandles[Id] = Saved;
+}
+
+bool LoopingEffect::StartedAgain() const {
+    return Handle != -1 && PlatformSoundStartMark(Handle) != Mark;
 }

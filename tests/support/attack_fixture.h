@@ -30,3 +30,22 @@ void PlaceAttacker(double x, int bottom, int facing = 1);
 int PlaceTarget(int kind, double x, double y, int hp);
 // Active entries of the player's Shots of a ProjectileType (-1: of any type).
 int PlayerShotsOfType(int type);
+
+// The sound table's effect `id` as a silent sound, looping from the start, for as long as this
+// lives; the table's entry is given back afterwards. A play of it only when it is not playing
+// leaves it be, so StartedAgain tells a start from the top (a restart) since it was made.
+class LoopingEffect {
+  public:
+    explicit LoopingEffect(int id);
+    ~LoopingEffect();
+    LoopingEffect(const LoopingEffect&) = delete;
+    LoopingEffect& operator=(const LoopingEffect&) = delete;
+    bool Loaded() const { return Handle != -1; }
+    bool StartedAgain() const;
+
+  private:
+    int Id;
+    int Saved;
+    int Handle;
+    int Mark;
+};

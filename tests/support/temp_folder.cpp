@@ -54,26 +54,33 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
+std::string WavBytes(const WavShape& shape) {
+    std::string bytes;
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [&](uint16_t v) {
+        bytes.push_back(static_cast<char>(v & 0xFF));
+        bytes.push_back(static_cast<char>(v >> 8));
+    };
+    const uint32_t frame = static_cast<uint32_t>(shape.Channels) * (shape.Bits / 8);
+    bytes += "RIFF";
+    u32(36 + static_cast<uint32_t>(shape.Samples.size()));
+    bytes += "WAVEfmt ";
+    u32(16);
+    u16(shape.Format);
+    u16(shape.Channels);
+    u32(shape.Rate);
+    u32(shape.Rate * frame);
+    u16(static_cast<uint16_t>(frame));
+    u16(shape.Bits);
+    bytes += "data";
+    u32(static_cast<uint32_t>(shape.Samples.size()));
+    return bytes + shape.Samples;
+}
+
 std::string WriteSilence(const char* name) {
     std::string path = ProgramTempFolder().File(name);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return path;
-    const uint32_t rate = 22050, bytes = rate * 2;
-    auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
-    auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
-    std::fwrite("RIFF", 1, 4, f);
-    u32(36 + bytes);
-    std::fwrite("WAVEfmt ", 1, 8, f);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    std::fwrite("data", 1, 4, f);
-    u32(bytes);
-    for (uint32_t i = 0; i < bytes; ++i) std::fputc(0, f);
-    std::fclose(f);
+    WriteFileBytes(path, WavBytes({.Samples = std::string(22050 * 2, '\0')}));
     return path;
 }

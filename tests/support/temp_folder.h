@@ -2,6 +2,7 @@
 // folder, optionally the working folder while the test runs, and removed with all it holds.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class TempFolder {
@@ -32,6 +33,17 @@ const TempFolder& ProgramTempFolder();
 // A whole file as bytes ("" when it cannot be read), and a file written with exactly these bytes.
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+
+// The fields of a PCM WAV's "fmt " chunk and its samples, for files right and wrong. The byte rate
+// and block align follow from the others.
+struct WavShape {
+    uint16_t Format = 1;
+    uint16_t Channels = 1;
+    uint32_t Rate = 22050;
+    uint16_t Bits = 16;
+    std::string Samples;
+};
+std::string WavBytes(const WavShape& shape);
 
 // A second of silence as a 16-bit mono WAV in the program's folder, long enough to be seen playing
 // while it loops; answers its path.

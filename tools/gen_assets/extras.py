@@ -100,9 +100,9 @@ def tint_picture(im, name):
     return finish(Image.fromarray(a.astype(np.uint8), "RGBA"))
 
 
-def make_picture(game_dir, rel, sizes):
+def make_picture(out_dir, rel):
     import pictures
-    img_dir = os.path.join(game_dir, "Kv", "img")
+    img_dir = os.path.join(out_dir, "Kv", "img")
     base = os.path.basename(rel).lower()
     stem = os.path.splitext(base)[0]
     src = None
@@ -133,7 +133,7 @@ def make_picture(game_dir, rel, sizes):
     else:
         k = zlib.crc32(rel.encode()) % len(pictures.STAGE_BACKGROUNDS)
         im = tint_picture(pictures.STAGE_BACKGROUNDS[k](), rel)
-    path = os.path.join(game_dir, rel)
+    path = os.path.join(out_dir, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     if base.endswith(".jpg"):
         im.convert("RGB").save(path, quality=88)
@@ -159,7 +159,8 @@ def configure(game_dir):
         pictures.MENU_LABELS = caps
 
 
-def build_all(game_dir, fixed_images, fixed_music):
+def build_all(game_dir, out_dir, fixed_images, fixed_music):
+    """Reads the data files of game_dir; writes what they name under out_dir."""
     import music
     import sounds
     import synth
@@ -171,13 +172,13 @@ def build_all(game_dir, fixed_images, fixed_music):
         if rel.startswith("Kv/img/") and ext in (".png", ".jpg", ".bmp"):
             if base in fixed_images and ext != ".bmp":
                 continue
-            make_picture(game_dir, rel, None)
+            make_picture(out_dir, rel)
             made.append(rel)
         elif rel.startswith("Kv/bgm/") and ext == ".ogg":
             if base not in fixed_music:
                 songs.append(base)
         elif ext in (".wav", ".ogg", ".mp3"):
-            path = os.path.join(game_dir, rel)
+            path = os.path.join(out_dir, rel)
             if not os.path.exists(path):
                 x = sounds.make_effect("kettei")
                 if ext == ".wav":
@@ -188,6 +189,6 @@ def build_all(game_dir, fixed_images, fixed_music):
                     synth.write_ogg(path, x)
                 made.append(rel)
     if songs:
-        music.build_all(game_dir, extra=songs, only=songs)
+        music.build_all(out_dir, extra=songs, only=songs)
         made += ["Kv/bgm/" + s for s in songs]
     return made

@@ -2,12 +2,20 @@
 """Regenerates every picture and sound of the sample game (deterministic).
 
 Run from the project root or anywhere: python3 tools/gen_assets/generate.py
-Options: --only NAME[,NAME]  (block,item,object,field,enemy,enemy2,boss,char,pictures,sounds,music,extras)
+Options: --only NAME[,NAME]  (block,item,object,field,enemy,enemy2,boss,block_ice,block_snow,block_coast,
+                              char,pictures,sounds,music,extras,check)
          --preview DIR        also write 2x contact sheets with cell numbers to DIR
+         --out DIR            write everything under DIR, laid out like the project (DIR/game/Kv/img/..,
+                              DIR/tools/gen_assets/CELLS.md); the data files are still read from game/
+         --compare            make everything into a temporary folder and list every committed file that
+                              differs from what is made today (exit 1 when any does); game/ is not touched
 """
 import argparse
+import filecmp
 import os
+import shutil
 import sys
+import tempfile
 
 sys.dont_write_bytecode = True
 
@@ -24,11 +32,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 GAME = os.path.join(ROOT, "game")
-IMG = os.path.join(GAME, "Kv", "img")
 
 import pix  # noqa: E402
 
-FIXED_PICTURES = {"bg1.png", "bg2.png", "bg3.png", "bg4.png", "bg5.png", "bg6.png", "Bg07.jpg", "title.png",
+FIXED_PICTURES = {"bg1.png", "bg2.png", "bg3.png", "bg4.png", "bg5.png", "bg6.png", "bg7.png", "bg8.png", "Bg07.jpg", "title.png",
                   "menubg.png", "stagemenubg.png", "stagemenuptn.png", "menuptn.png", "intro.png", "clear.png",
                   "gameover.png", "kan.png", "block_castle.png"}
 
@@ -49,6 +56,9 @@ def sheets():
         "enemy": (sheet_enemy.build, "enemy.png"),
         "enemy2": (sheet_enemy.build2, "enemy2.png"),
         "boss": (sheet_boss.build, "boss.png"),
+        "block_ice": (sheet_block.build_ice, "block_ice.png"),
+        "block_snow": (sheet_block.build_snow, "block_snow.png"),
+        "block_coast": (sheet_block.build_coast, "block_coast.png"),
     }
 
 
@@ -72,6 +82,14 @@ def write_tables(path):
         out += ["## " + title, "", "| cell | what |", "|---|---|"]
         out += ["| %d | %s |" % (n, table[n]) for n in sorted(table)]
         out.append("")
+    out += ["## Stage block sheets (10 x 10, 32 px)", "",
+            "A stage names one with [FILENAME BLOCK]. Every cell keeps its role in block.png (the map codes",
+            "above); only these cells are painted for the stage's place:", "",
+            "| file | stage | cells |", "|---|---|---|",
+            "| block_castle.png | 1-5, the castle: the terrain of block.png in castle tones | 0 .. 19 |"]
+    for name, (what, cells) in sheet_block.STAGE_SHEETS.items():
+        out.append("| %s | %s | %s |" % (name, what, ", ".join(str(n) for n in sorted(cells()))))
+    out.append("")
     out += ["## Attack groups of the character sheets", "",
             "Group G fills cells 40 + 10 (G - 1) .. + 9. What a group shows follows the action of the slot",
             "that uses it in the character file (the normal action wins a shared group):", "",
@@ -93,19 +111,21 @@ def write_tables(path):
 SHEET_SIZES = {  # file: (columns, rows, cell size)
     "fieldobject.png": (10, 4, 32), "block.png": (10, 10, 32), "enemy.png": (6, 29, 32), "enemy2.png": (5, 7, 64),
     "item.png": (10, 8, 32), "object.png": (10, 12, 32), "boss.png": (6, 10, 64),
+    "block_ice.png": (10, 10, 32), "block_snow.png": (10, 10, 32), "block_coast.png": (10, 10, 32),
 }
 SHEET_SIZES.update({"char%d.png" % (k + 1): (10, 13, 32) for k in range(10)})
 
 
-def check():
+def check(out_game):
     """Every file the game loads is there, in its size; no opaque pure black in a sprite."""
     import numpy as np
     from PIL import Image
     import extras
     import sounds
     problems = []
+    img = os.path.join(out_game, "Kv", "img")
     for name, (cols, rows, cell) in SHEET_SIZES.items():
-        path = os.path.join(IMG, name)
+        path = os.path.join(img, name)
         if not os.path.exists(path):
             problems.append("missing " + name)
             continue
@@ -116,13 +136,13 @@ def check():
         black = (a[:, :, 3] > 0) & (a[:, :, :3].max(axis=2) == 0)
         if black.any():
             problems.append("%s has %d opaque pure-black pixels" % (name, int(black.sum())))
-    for name in ("Bg07.jpg", "kan.png", "bg1.png", "bg2.png", "bg3.png", "bg4.png", "bg5.png", "bg6.png"):
-        path = os.path.join(IMG, name)
+    for name in ("Bg07.jpg", "kan.png", "gameover.png", "title.png") + tuple("bg%d.png" % (k + 1) for k in range(8)):
+        path = os.path.join(img, name)
         if not os.path.exists(path):
             problems.append("missing " + name)
         elif Image.open(path).size != (640, 480):
             problems.append(name + " is not 640x480")
-    se = os.path.join(GAME, "Kv", "se")
+    se = os.path.join(out_game, "Kv", "se")
     for k in sounds.SE_KEYS:
         if not os.path.exists(os.path.join(se, k + ".wav")):
             problems.append("missing effect " + k)
@@ -130,15 +150,15 @@ def check():
         if not os.path.exists(os.path.join(se, f)):
             problems.append("missing " + f)
     for _, f in sounds.BGM_KEYS:
-        if not os.path.exists(os.path.join(GAME, "Kv", "bgm", f)):
+        if not os.path.exists(os.path.join(out_game, "Kv", "bgm", f)):
             problems.append("missing music " + f)
     for rel in extras.named_files(GAME):
-        if not os.path.exists(os.path.join(GAME, rel)):
+        if not os.path.exists(os.path.join(out_game, rel)):
             problems.append("missing %s (named by a data file)" % rel)
     total = 0
     for d in ("se", "bgm"):
-        for f in os.listdir(os.path.join(GAME, "Kv", d)):
-            total += os.path.getsize(os.path.join(GAME, "Kv", d, f))
+        for f in os.listdir(os.path.join(out_game, "Kv", d)):
+            total += os.path.getsize(os.path.join(out_game, "Kv", d, f))
     if total > 8 * 1024 * 1024:
         problems.append("the sound folders hold %.1f MB" % (total / 1048576.0))
     for p in problems:
@@ -146,55 +166,121 @@ def check():
     return not problems
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--only", default="")
-    ap.add_argument("--preview", default="")
-    args = ap.parse_args()
-    only = set(filter(None, args.only.split(",")))
-    want = lambda n: not only or n in only
-    os.makedirs(IMG, exist_ok=True)
+IMAGE_PARTS = ("block", "item", "object", "field", "enemy", "enemy2", "boss", "block_ice", "block_snow",
+               "block_coast", "char", "pictures")
+
+
+def make_part(only, out_root, preview="", songs=None):
+    """Writes the chosen sheets, pictures, sounds or music (all songs, or the named ones) under out_root."""
+    want = lambda n: n in only
+    out_game = os.path.join(out_root, "game")
+    img = os.path.join(out_game, "Kv", "img")
+    os.makedirs(img, exist_ok=True)
     for name, (fn, fname) in sheets().items():
         if not want(name):
             continue
         s = fn()
-        s.save(os.path.join(IMG, fname))
-        if args.preview:
-            pix.contact_sheet(s, os.path.join(args.preview, name + ".png"))
+        s.save(os.path.join(img, fname))
+        if preview:
+            pix.contact_sheet(s, os.path.join(preview, name + ".png"))
         print("wrote", fname)
     if want("char"):
         import sheet_char
         for k, s in enumerate(sheet_char.build_all(GAME)):
-            s.save(os.path.join(IMG, "char%d.png" % (k + 1)))
-            if args.preview:
-                pix.contact_sheet(s, os.path.join(args.preview, "char%d.png" % (k + 1)))
+            s.save(os.path.join(img, "char%d.png" % (k + 1)))
+            if preview:
+                pix.contact_sheet(s, os.path.join(preview, "char%d.png" % (k + 1)))
         print("wrote char1..char10.png")
     import extras
     extras.configure(GAME)
     if want("pictures"):
         import pictures
-        pictures.build_all(GAME)
+        pictures.build_all(out_game)
         print("wrote pictures")
     if want("sounds"):
         import sounds
-        sounds.build_all(GAME)
+        sounds.build_all(out_game)
         print("wrote effects and config_sound.txt")
     if want("music"):
         import music
-        music.build_all(GAME)
+        music.build_all(out_game, only=songs)
         print("wrote music")
-    write_tables(os.path.join(HERE, "CELLS.md"))
-    if want("extras"):
+    sys.stdout.flush()
+
+
+def make(only, out_root, preview=""):
+    """Writes the chosen parts (all when only is empty) under out_root, the project root unless
+    --out names another. The pictures, the effects and the music are made side by side."""
+    if only:
+        make_part(only, out_root, preview)
+    else:
+        import multiprocessing
         import music
-        import pictures
+        songs = sorted(music.SONGS)
+        work = [(set(IMAGE_PARTS), None), ({"sounds", "music"}, set(songs[0::3])), ({"music"}, set(songs[1::3])),
+                ({"music"}, set(songs[2::3]))]
+        with multiprocessing.get_context("fork").Pool(len(work)) as pool:
+            parts = [pool.apply_async(make_part, (p, out_root, preview, s)) for (p, s) in work]
+            for part in parts:
+                part.get()
+    out_game = os.path.join(out_root, "game")
+    tables = os.path.join(out_root, "tools", "gen_assets", "CELLS.md")
+    os.makedirs(os.path.dirname(tables), exist_ok=True)
+    write_tables(tables)
+    if not only or "extras" in only:  # after the rest: it makes only what they did not
+        import extras
+        import music
+        extras.configure(GAME)
         fixed_images = set(f for _, (_, f) in sheets().items()) | FIXED_PICTURES
         fixed_images |= set("char%d.png" % (k + 1) for k in range(10))
-        made = extras.build_all(GAME, fixed_images, set(music.SONGS))
+        made = extras.build_all(GAME, out_game, fixed_images, set(music.SONGS))
         for m in made:
             print("wrote", m, "(named by a data file)")
-    if not only and not check():
-        sys.exit(1)
-    if "check" in only and not check():
+    if (not only or "check" in only) and not check(out_game):
+        return False
+    return True
+
+
+def compare():
+    """Makes everything afresh in a temporary folder; lists the committed files that differ."""
+    tmp = tempfile.mkdtemp(prefix="orv-assets-")
+    try:
+        with open(os.devnull, "w") as quiet:
+            saved, sys.stdout = sys.stdout, quiet
+            try:
+                ok = make(set(), tmp)
+            finally:
+                sys.stdout = saved
+        stale = []
+        for base, _, files in os.walk(tmp):
+            for f in files:
+                made = os.path.join(base, f)
+                rel = os.path.relpath(made, tmp)
+                kept = os.path.join(ROOT, rel)
+                if not os.path.exists(kept):
+                    stale.append(rel + " (not committed)")
+                elif not filecmp.cmp(made, kept, shallow=False):
+                    stale.append(rel)
+        for rel in sorted(stale):
+            print("generated asset differs from what tools/gen_assets/generate.py makes today:", rel)
+        if stale:
+            print("run python3 tools/gen_assets/generate.py and commit what it writes")
+        return ok and not stale
+    finally:
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--only", default="")
+    ap.add_argument("--preview", default="")
+    ap.add_argument("--out", default="")
+    ap.add_argument("--compare", action="store_true")
+    args = ap.parse_args()
+    if args.compare:
+        sys.exit(0 if compare() else 1)
+    only = set(filter(None, args.only.split(",")))
+    if not make(only, os.path.abspath(args.out) if args.out else ROOT, args.preview):
         sys.exit(1)
 
 

@@ -177,30 +177,191 @@ def bg_castle():
     return im
 
 
+def twinkle(d, x, y, col, big=False):
+    d.point((x, y), fill=col)
+    if big:
+        for (dx, dy) in ((-1, 0), (1, 0), (0, -1), (0, 1)):
+            d.point((x + dx, y + dy), fill=shade(col, 0.7))
+
+
+def round_trip(xs, fn):
+    """Calls fn(x) for x and its copies one width left and right, so the picture tiles sideways."""
+    for x in xs:
+        for off in (-W, 0, W):
+            fn(x + off)
+
+
+def pine(d, x, y, h, snow=True):
+    """A fir tree in three tiers, outlined, lit from the left, with snow on each tier."""
+    dark, base, lit = (24, 60, 62), (36, 88, 84), (60, 120, 110)
+    d.rectangle((x - 3, y - 6, x + 3, y), fill=(70, 50, 50), outline=OUTLINE)
+    for k in range(3):
+        top = y - h + k * h // 4
+        bot = y - 6 - (2 - k) * h // 5
+        half = h // 5 + k * h // 8
+        d.polygon([(x, top), (x + half, bot), (x - half, bot)], fill=base, outline=OUTLINE)
+        d.polygon([(x, top + 2), (x - 1, bot - 1), (x - half + 3, bot - 1)], fill=lit)
+        d.line((x + 1, top + 3, x + half - 2, bot - 1), fill=dark)
+        if snow:
+            d.polygon([(x, top + 1), (x + half // 2, top + (bot - top) // 2), (x, top + (bot - top) // 2 - 2),
+                       (x - half // 2, top + (bot - top) // 2)], fill=(236, 244, 255))
+            d.line((x - half + 2, bot - 1, x + half - 2, bot - 1), fill=(220, 232, 250))
+
+
 def bg_snow_night():
+    """A snowfield under a full moon; tiles sideways."""
     rng = np.random.default_rng(606)
-    im = gradient((20, 24, 70), (70, 90, 150))
+    im = gradient((14, 18, 56), (64, 84, 146))
     d = ImageDraw.Draw(im)
-    for _ in range(90):
-        x, y = rng.integers(0, W), rng.integers(0, 300)
-        d.point((int(x), int(y)), fill=(250, 250, 220))
-    d.ellipse((80, 50, 140, 110), fill=(250, 250, 220))
-    d.ellipse((98, 44, 150, 100), fill=(24, 28, 74))
-    wrap_poly(d, lambda x: 300 + 60 * -abs(math.sin(x * math.pi / 640 * 4)) + 50, (200, 215, 240))
-    wrap_poly(d, lambda x: 380 + 20 * math.sin(x * 2 * math.pi / 640 * 3), (230, 240, 255))
-    for k in range(10):
-        x = k * 64 + 16
-        y = 370 + int(20 * math.sin((x + 16) * 2 * math.pi / 640 * 3))
-        d.polygon([(x, y), (x + 30, y), (x + 15, y - 50)], fill=(40, 90, 80))
-        d.polygon([(x + 6, y - 26), (x + 24, y - 26), (x + 15, y - 50)], fill=(240, 245, 255))
-    for _ in range(80):
-        x, y = rng.integers(0, W), rng.integers(0, H)
-        d.ellipse((int(x), int(y), int(x) + 2, int(y) + 2), fill=(250, 250, 255))
+    for _ in range(110):
+        x, y = int(rng.integers(0, W)), int(rng.integers(0, 260))
+        twinkle(d, x, y, (250, 250, 220) if y < 160 else (190, 200, 230), big=rng.random() < 0.15)
+    # the moon with two rings of glow, its seas drawn in a second shade
+    for r, col in ((70, (40, 50, 104)), (54, (58, 70, 128))):
+        d.ellipse((470 - r, 96 - r, 470 + r, 96 + r), fill=col)
+    d.ellipse((434, 60, 506, 132), fill=(250, 246, 222), outline=(206, 200, 170))
+    for (x, y, r) in ((452, 82, 9), (482, 104, 12), (466, 116, 5), (490, 76, 5)):
+        d.ellipse((x - r, y - r, x + r, y + r), fill=(228, 222, 190))
+    d.arc((438, 64, 502, 128), 110, 200, fill=(255, 255, 240), width=2)
+    # far mountains, peaks white under the moon
+    peaks = [(60, 190, 110), (200, 170, 130), (330, 200, 90), (470, 160, 140), (600, 185, 100)]
+
+    def mountain(x, top, half):
+        d.polygon([(x - half, 330), (x, top), (x + half, 330)], fill=(62, 82, 134), outline=(40, 52, 96))
+        d.polygon([(x, top), (x + half, 330), (x + half // 3, 330)], fill=(52, 70, 118))
+        cap = (330 - top) // 3
+        d.polygon([(x, top), (x + half * cap // (330 - top), top + cap), (x + 6, top + cap - 8),
+                   (x - 4, top + cap), (x - half * cap // (330 - top), top + cap)], fill=(210, 222, 246))
+
+    for (x, top, half) in peaks:
+        for off in (-W, 0, W):
+            mountain(x + off, top, half)
+    wrap_poly(d, lambda x: 320 + 22 * math.sin(x * 2 * math.pi / 640 * 2) + 10 * math.sin(x * 2 * math.pi / 640 * 5),
+              (150, 170, 218))
+    wrap_poly(d, lambda x: 326 + 22 * math.sin(x * 2 * math.pi / 640 * 2) + 10 * math.sin(x * 2 * math.pi / 640 * 5),
+              (186, 202, 238))
+    round_trip([k * 80 + 24 for k in range(8)],
+               lambda x: pine(d, x, 344 + int(12 * math.sin(x * 2 * math.pi / 640 * 2)), 56 + (x // 80 % 3) * 10))
+    wrap_poly(d, lambda x: 380 + 14 * math.sin(x * 2 * math.pi / 640 * 3 + 1), (206, 218, 246))
+    wrap_poly(d, lambda x: 384 + 14 * math.sin(x * 2 * math.pi / 640 * 3 + 1), (232, 240, 255))
+    for k in range(16):  # blue moon shadows in the snow
+        x, y = k * 40 + 10, 410 + (k * 37) % 50
+        round_trip([x], lambda xx: d.arc((xx, y, xx + 30, y + 8), 200, 340, fill=(176, 192, 232)))
+    for _ in range(90):  # falling snow
+        x, y = int(rng.integers(0, W)), int(rng.integers(0, H))
+        round_trip([x], lambda xx: d.rectangle((xx, y, xx + 1, y + 1), fill=(250, 250, 255)))
     return im
 
 
-# bg1 grassland (1-1), bg2 cave, bg3 water temple (1-3), bg4 sky (1-4, tiled both ways), bg5 castle (1-5), bg6 snow
-STAGE_BACKGROUNDS = [bg_grassland, bg_cave, bg_water_temple, bg_sky, bg_castle, bg_snow_night]
+def bg_ice_tower():
+    """Inside the ice tower: walls of ice blocks, icicles, windows onto the night and its aurora."""
+    rng = np.random.default_rng(616)
+    im = gradient((36, 64, 118), (80, 126, 180))
+    d = ImageDraw.Draw(im)
+    blues = [(96, 150, 206), (86, 140, 198), (106, 160, 214)]
+    for row, y in enumerate(range(0, H, 32)):
+        off = (row % 2) * 24
+        for x in range(-48, W + 48, 48):
+            col = mix(blues[int(rng.integers(0, 3))], (40, 70, 120), 0.25 + 0.35 * (1 - y / H))
+            x0 = x + off
+            d.rectangle((x0, y, x0 + 47, y + 31), fill=shade(col, 0.7))
+            d.rectangle((x0 + 1, y + 1, x0 + 45, y + 29), fill=col)
+            d.line((x0 + 1, y + 1, x0 + 45, y + 1), fill=shade(col, 1.25))
+            d.line((x0 + 1, y + 1, x0 + 1, y + 29), fill=shade(col, 1.15))
+            if rng.random() < 0.3:
+                gx, gy = x0 + int(rng.integers(6, 36)), y + int(rng.integers(6, 20))
+                d.line((gx, gy + 5, gx + 5, gy), fill=shade(col, 1.4))
+    for cx in (160, 480):  # two tall windows
+        x0, x1, y0, y1 = cx - 64, cx + 64, 70, 330
+        sky = gradient((10, 14, 44), (30, 40, 96), x1 - x0, y1 - y0)
+        sd = ImageDraw.Draw(sky)
+        for k in range(6):  # the aurora, a ribbon of green and teal
+            yy = 60 + k * 6
+            pts = [(x, yy + 18 * math.sin((x + cx) / 26.0 + k * 0.5)) for x in range(0, x1 - x0 + 1, 4)]
+            sd.line(pts, fill=mix((70, 220, 150), (60, 150, 200), k / 5.0), width=5)
+        for _ in range(30):
+            twinkle(sd, int(rng.integers(2, x1 - x0 - 2)), int(rng.integers(2, y1 - y0 - 2)), (250, 250, 225),
+                    big=rng.random() < 0.2)
+        if cx == 480:
+            sd.ellipse((80, 24, 108, 52), fill=(250, 246, 222), outline=(206, 200, 170))
+        m = Image.new("L", sky.size, 0)
+        ImageDraw.Draw(m).rounded_rectangle((0, 0, x1 - x0, y1 - y0), 64, fill=255)
+        im.paste(sky, (x0, y0), m)
+        d.rounded_rectangle((x0 - 10, y0 - 10, x1 + 10, y1 + 6), 72, outline=OUTLINE, width=2)
+        d.rounded_rectangle((x0 - 8, y0 - 8, x1 + 8, y1 + 4), 70, outline=(200, 232, 255), width=4)
+        d.rounded_rectangle((x0 - 4, y0 - 4, x1 + 4, y1), 66, outline=(120, 170, 220), width=3)
+        d.line((cx, y0 - 4, cx, y1), fill=(200, 232, 255), width=5)
+        d.line((x0, 200, x1, 200), fill=(200, 232, 255), width=5)
+        d.rectangle((x0 - 16, y1, x1 + 16, y1 + 14), fill=(170, 210, 240), outline=OUTLINE)
+        d.line((x0 - 15, y1 + 1, x1 + 15, y1 + 1), fill=(236, 248, 255))
+    for x in (0, 304, 624):  # pillars of clear ice
+        d.rectangle((x, 0, x + 32, H), fill=(150, 200, 236), outline=OUTLINE)
+        d.rectangle((x + 4, 0, x + 10, H), fill=(214, 240, 255))
+        d.rectangle((x + 24, 0, x + 31, H), fill=(110, 160, 210))
+        for y in range(40, H, 96):
+            d.rectangle((x - 4, y, x + 36, y + 10), fill=(190, 226, 250), outline=OUTLINE)
+    # the ceiling and its icicles stay in deep shades: the status texts are written over them
+    d.rectangle((0, 0, W, 18), fill=(50, 84, 134), outline=OUTLINE)
+    d.line((0, 16, W, 16), fill=(96, 140, 196))
+    for k in range(40):  # icicles under the ceiling
+        x = k * 16 + int(rng.integers(0, 6))
+        h = 14 + int(rng.integers(0, 34))
+        d.polygon([(x, 18), (x + 10, 18), (x + 4, 18 + h)], fill=(84, 132, 190), outline=OUTLINE)
+        d.line((x + 2, 19, x + 4, 14 + h), fill=(170, 214, 248))
+    for _ in range(40):  # frost sparkles
+        twinkle(d, int(rng.integers(0, W)), int(rng.integers(20, H)), (240, 250, 255), big=True)
+    return im
+
+
+def bg_storm_cove():
+    """A cove under a storm: low dark clouds, rain, lightning, a rough sea between rocks; tiles sideways."""
+    rng = np.random.default_rng(626)
+    im = gradient((30, 34, 48), (84, 94, 108))
+    d = ImageDraw.Draw(im)
+    for (y, r, step, fill, edge) in ((64, 22, 32, (64, 68, 84), (44, 48, 62)), (34, 26, 40, (52, 56, 70), (36, 40, 52))):
+        d.rectangle((0, 0, W, y), fill=fill)  # the low ceiling of cloud, scalloped underneath
+        for grow, col in ((1, edge), (0, fill)):
+            for k in range(0, W + step, step):  # the steps divide the width, so the edge tiles
+                yy = y + (k // step % 4) * 4
+                d.ellipse((k - r - grow, yy - r - grow, k + r + grow, yy + r + grow), fill=col)
+    tiled_clouds(d, rng, 9, 60, 120, (70, 74, 90), (44, 48, 62))
+    bolt = [(372, 60), (360, 110), (378, 116), (352, 190), (370, 194), (342, 272), (352, 276), (338, 306)]
+    d.line(bolt, fill=(150, 156, 200), width=7)
+    d.line(bolt, fill=(250, 250, 220), width=3)
+    tiled_clouds(d, rng, 8, 70, 170, (92, 98, 114), (58, 62, 78))
+    sea = 300
+    d.rectangle((0, sea, W, H), fill=(36, 66, 78))
+    for k, y in enumerate(range(sea + 6, H, 14)):  # swell, lighter toward the shore
+        col = mix((50, 88, 100), (84, 128, 136), (y - sea) / float(H - sea))
+        amp, per = 3 + k % 3, 640 / (8 + k % 4 * 2)
+        d.line([(x, y + amp * math.sin((x + k * 37) * 2 * math.pi / per)) for x in range(0, W + 1, 4)], fill=col, width=3)
+        for j in range(6 + k):  # white caps
+            x = int((j * 640 / (6 + k) + k * 53) % W)
+            round_trip([x], lambda xx: d.arc((xx, y - 4, xx + 14, y + 4), 200, 340, fill=(206, 220, 226), width=2))
+
+    def headland(x, top, half, lean):
+        pts = [(x - half, sea + 30), (x - half + 10, top + 40), (x - 6 + lean, top), (x + 14 + lean, top + 8),
+               (x + half - 8, top + 60), (x + half, sea + 30)]
+        d.polygon(pts, fill=(58, 62, 72), outline=OUTLINE)
+        d.polygon([(x - half + 12, top + 44), (x - 4 + lean, top + 4), (x + 2 + lean, top + 30),
+                   (x - half + 20, sea + 20)], fill=(84, 90, 102))
+        d.line((x + 4 + lean, top + 20, x + half - 16, sea + 20), fill=(42, 46, 54), width=2)
+        d.arc((x - half - 6, sea + 18, x + half + 6, sea + 42), 190, 350, fill=(220, 232, 236), width=3)
+
+    for (x, top, half, lean) in ((90, 200, 70, -10), (300, 262, 30, 4), (530, 230, 56, 8)):
+        for off in (-W, 0, W):
+            headland(x + off, top, half, lean)
+    for _ in range(260):  # slanting rain
+        x, y = int(rng.integers(0, W)), int(rng.integers(0, H))
+        col = (130, 140, 160) if y < sea else (150, 170, 180)
+        round_trip([x], lambda xx: d.line((xx, y, xx - 4, y + 12), fill=col))
+    return im
+
+
+# bgN is the picture of stage 1-N: grassland, cave, water temple, sky (tiled both ways), castle, ice tower,
+# moonlit snowfield, stormy cove
+STAGE_BACKGROUNDS = [bg_grassland, bg_cave, bg_water_temple, bg_sky, bg_castle, bg_ice_tower, bg_snow_night,
+                     bg_storm_cove]
 
 
 def world_map():
@@ -256,14 +417,17 @@ def title_picture():
     text(im, (W // 2, 120), title, size, (255, 220, 60), stroke=(120, 40, 20), anchor="mm")
     text(im, (W // 2, 190), "a little platform adventure", 20, (255, 255, 255), stroke=(40, 60, 120), anchor="mm")
     text(im, (W // 2, 330), "PRESS  Z  OR  ENTER", 24, (255, 255, 255), stroke=(60, 40, 40), anchor="mm")
-    # a few heroes standing on the grass
-    from sheet_char import build_one
-    for k, x in ((0, 160), (3, 240), (4, 400), (8, 480)):
+    # the heroes stand together on the grass in one group, the first in the middle, turned to
+    # face one another (the sheets face left)
+    group = (3, 8, 0, 4, 1)
+    step = 72
+    left = W // 2 - (len(group) * step - 8) // 2
+    for n, k in enumerate(group):
         ch = Image.open(os.path.join(IMG_DIR, "char%d.png" % (k + 1))).convert("RGBA").crop((0, 0, 32, 32))
         big = ch.resize((64, 64), Image.NEAREST)
-        if k % 2:
+        if n < len(group) // 2:
             big = big.transpose(Image.FLIP_LEFT_RIGHT)
-        im.paste(big, (x, 366), big)
+        im.paste(big, (left + n * step, 366), big)
     return im
 
 
@@ -379,9 +543,60 @@ def clear_picture():
     return im
 
 
+BIG_LETTERS = {  # 5 x 7 letters for the big lettering of the game over
+    "G": [" ### ", "#   #", "#    ", "# ###", "#   #", "#   #", " ### "],
+    "A": [" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"],
+    "M": ["#   #", "## ##", "# # #", "# # #", "#   #", "#   #", "#   #"],
+    "E": ["#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"],
+    "O": [" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
+    "V": ["#   #", "#   #", "#   #", "#   #", " # # ", " # # ", "  #  "],
+    "R": ["#### ", "#   #", "#   #", "#### ", "# #  ", "#  # ", "#   #"],
+    " ": ["     "] * 7,
+}
+
+
+def big_lettering(im, word, cx, y, px, colours):
+    """Blocky letters of px-sized pixels: outline, shadow, then three shades from top to bottom."""
+    light, base, dark = colours
+    width = len(word) * 6 * px - px
+    x0 = cx - width // 2
+    d = ImageDraw.Draw(im)
+    cells = [(x0 + (i * 6 + c) * px, y + r * px) for i, ch in enumerate(word)
+             for r, row in enumerate(BIG_LETTERS[ch]) for c, v in enumerate(row) if v == "#"]
+    for (x, yy) in cells:  # drop shadow, then the outline ring
+        d.rectangle((x + px // 2, yy + px // 2, x + px + px // 2, yy + px + px // 2), fill=(8, 6, 12))
+    for (x, yy) in cells:
+        d.rectangle((x - 3, yy - 3, x + px + 2, yy + px + 2), fill=OUTLINE)
+    for (x, yy) in cells:
+        r = (yy - y) // px
+        col = light if r < 2 else base if r < 5 else dark
+        d.rectangle((x, yy, x + px - 1, yy + px - 1), fill=col)
+        d.line((x, yy, x + px - 1, yy), fill=shade(col, 1.3))
+    return width
+
+
 def gameover_picture():
-    im = gradient((10, 10, 20), (60, 10, 20))
-    text(im, (W // 2, 220), "GAME OVER", 64, (230, 40, 40), stroke=(30, 0, 0), anchor="mm")
+    """The game over, drawn over the whole screen: big lettering on a dark panel, the orb gone grey.
+    The bottom left stays dark, where the game writes its prompts."""
+    im = gradient((12, 10, 22), (40, 12, 24))
+    d = ImageDraw.Draw(im)
+    for k in range(0, W + H, 24):
+        d.line((k, 0, k - H, H), fill=(20, 14, 30), width=4)
+    x0, y0, x1, y1 = 56, 120, W - 56, 340
+    d.rounded_rectangle((x0 + 6, y0 + 6, x1 + 6, y1 + 6), 16, fill=(6, 4, 10))
+    d.rounded_rectangle((x0, y0, x1, y1), 16, fill=(28, 18, 36), outline=OUTLINE, width=3)
+    d.rounded_rectangle((x0 + 5, y0 + 5, x1 - 5, y1 - 5), 12, outline=(170, 50, 60), width=4)
+    d.rounded_rectangle((x0 + 10, y0 + 10, x1 - 10, y1 - 10), 8, outline=(90, 30, 44), width=2)
+    big_lettering(im, "GAME OVER", W // 2, y0 + 36, 8, ((255, 130, 100), (228, 48, 48), (150, 24, 36)))
+    # the orb of the title, its light gone out and cracked
+    cx, cy, r = W // 2, y0 + 36 + 7 * 8 + 58, 26
+    d.ellipse((cx - r - 2, cy - r - 2, cx + r + 2, cy + r + 2), fill=OUTLINE)
+    d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(96, 104, 124))
+    d.ellipse((cx - r + 4, cy - r + 4, cx + r - 2, cy + r - 2), fill=(120, 128, 150))
+    d.ellipse((cx - 12, cy - 14, cx - 4, cy - 7), fill=(190, 198, 214))
+    d.line([(cx - 4, cy - r + 1), (cx + 3, cy - 8), (cx - 2, cy + 2), (cx + 6, cy + 12), (cx + 2, cy + r - 1)],
+           fill=OUTLINE, width=2)
+    d.ellipse((cx - 34, cy + r - 2, cx + 34, cy + r + 8), fill=(20, 12, 26))
     return im
 
 

@@ -487,3 +487,151 @@ def build():
     for n in range(10):
         s.set(90 + n, char_gate(n))
     return s
+
+
+# Stage sheets: the default sheet with its terrain cells painted for one stage's place. Every
+# cell keeps its role (the map codes above draw the same cells), so a stage plays the same with
+# any of them; only the look of its ground changes.
+
+def snow_cap(c, snow=(228, 238, 252), depth=6):
+    """Snow lying on a cell's top edge, hanging over it in rounded lumps."""
+    sl, sb, sd = shade(snow, 1.5), snow, shade(snow, 0.72)
+    lumps = [(x, depth - 2 + (x // 8) % 2 * 2) for x in range(-2, 32, 8)]
+    c.flat(lambda d: [d.ellipse((x, y - 3, x + 10, y + 4), fill=255) for (x, y) in lumps], OUTLINE)
+    c.flat(lambda d: d.rectangle((0, 0, 31, depth), fill=255), sb)
+    c.flat(lambda d: [d.ellipse((x + 1, y - 3, x + 9, y + 3), fill=255) for (x, y) in lumps], sd)
+    c.flat(lambda d: [d.ellipse((x + 1, y - 4, x + 9, y + 1), fill=255) for (x, y) in lumps], sb)
+    c.flat(lambda d: d.rectangle((0, 0, 31, 1), fill=255), sl)
+    for x in (4, 13, 22, 28):
+        c.px(x, 3, sl)
+    return c
+
+
+def specks(c, spots, col):
+    for (x, y) in spots:
+        c.px(x, y, col)
+        c.px(x + 1, y, shade(col, 0.8))
+    return c
+
+
+def ice_brick(col=(130, 190, 236)):
+    """Blocks cut from clear ice: light mortar, a glint on every block."""
+    c = brick(col, (220, 240, 255))
+    for (x, y) in ((3, 2), (19, 2), (11, 10), (27, 10), (3, 18), (19, 18), (11, 26), (27, 26)):
+        c.flat(lambda d: d.line((x, y + 3, x + 3, y), fill=255), (240, 250, 255))
+    return c
+
+
+def ice_masonry(col=(120, 176, 226)):
+    """Large ice blocks of the tower's walls and floors, with frost lines and a sheen."""
+    c = stone(col, 2)
+    lt = shade(col, 1.6)
+    for (x, y) in ((4, 9), (20, 9), (12, 25), (27, 25)):
+        c.flat(lambda d: d.line((x, y, x + 5, y - 5), fill=255), lt)
+    c.flat(lambda d: d.line((6, 4, 9, 4), fill=255), (245, 252, 255))
+    c.flat(lambda d: d.line((14, 20, 17, 20), fill=255), (245, 252, 255))
+    return c
+
+
+def frozen_soil(col=(92, 98, 128)):
+    """Frozen ground under snow: slate soil with frost crystals."""
+    c = ground(None, col)
+    return specks(c, ((8, 6), (24, 16), (4, 28), (16, 21), (28, 3)), (200, 220, 250))
+
+
+def wet_rock(col=(78, 86, 100)):
+    """Rock of the shore, dark and wet: round stones with a shine on top."""
+    c = Canvas(32, 32)
+    lt, base, dk = ramp(col)
+    c.flat(lambda d: d.rectangle((0, 0, 31, 31), fill=255), dk)
+    for (x0, y0, x1, y1) in ((-4, 1, 13, 14), (12, -2, 27, 10), (24, 4, 36, 17), (2, 15, 18, 30),
+                             (17, 12, 31, 26), (-6, 24, 6, 36), (12, 27, 26, 38), (26, 24, 38, 36)):
+        c.flat(lambda d: d.ellipse((x0, y0, x1, y1), fill=255), base)
+        c.flat(lambda d: d.arc((x0 + 2, y0 + 1, x1 - 2, y1 - 2), 200, 290, fill=255), lt)
+        c.px((x0 + x1) // 2 - 2, y0 + 3, (200, 214, 226))
+    return c
+
+
+def shore_sand(col=(168, 150, 112)):
+    """Wet sand on top of the shore rock, with a darker line where the water soaked it."""
+    c = wet_rock()
+    sl, sb, sd = ramp(col)
+    c.flat(lambda d: d.rectangle((0, 0, 31, 7), fill=255), sb)
+    c.flat(lambda d: [d.ellipse((x, 4, x + 7, 10), fill=255) for x in range(0, 32, 7)], sb)
+    c.flat(lambda d: d.line((0, 0, 31, 0), fill=255), sl)
+    for x in range(2, 32, 6):
+        c.px(x, 3, sd)
+        c.px(x + 3, 5, sl)
+    c.flat(lambda d: [d.arc((x, 5, x + 7, 11), 20, 160, fill=255) for x in range(0, 32, 7)], sd)
+    return c
+
+
+def sea_wall(col=(96, 112, 108)):
+    """Stone of an old sea wall, with weed growing in the joints."""
+    c = brick(col, (62, 74, 72))
+    for (x, y) in ((6, 7), (21, 15), (12, 23), (28, 31)):
+        c.flat(lambda d: d.line((x, y, x + 4, y), fill=255), (70, 140, 96))
+        c.px(x + 1, y - 1, (100, 170, 120))
+    return c
+
+
+def themed(cells):
+    """The default sheet with the given cells (number -> canvas) painted over it."""
+    s = build()
+    for n, cell in cells.items():
+        s.set(n, cell)
+    return s
+
+
+def snow_slope(rising, soil):
+    c = slope(rising, None, soil)
+    top = c.mask(lambda d: d.line(((0, 32), (32, 0)) if rising else ((0, 0), (32, 32)), fill=255, width=12))
+    c.put(top & (c.a[:, :, 3] > 0), (228, 238, 252))
+    rim = c.mask(lambda d: d.line(((0, 31), (31, 0)) if rising else ((0, 0), (31, 31)), fill=255, width=3))
+    c.put(rim & (c.a[:, :, 3] > 0), (250, 252, 255))
+    line = c.mask(lambda d: d.line(((0, 31), (31, 0)) if rising else ((0, 0), (31, 31)), fill=255, width=1))
+    c.put(line, OUTLINE)
+    return c
+
+
+def ice_cells():
+    blue = (130, 190, 236)
+    return {0: ice_brick(), 1: snow_cap(ground(None, (110, 160, 210))), 2: ground(None, (110, 160, 210)),
+            3: stone((170, 196, 222)), 6: ice_masonry(), 9: ice_brick((90, 140, 210)), 11: ice_brick((70, 110, 170)),
+            14: snow_cap(stone((150, 180, 210), 2), depth=4), 19: stone(shade(blue, 1.2), 2),
+            40: snow_slope(True, (110, 160, 210)), 41: snow_slope(False, (110, 160, 210))}
+
+
+def snow_cells():
+    soil = (92, 98, 128)
+    return {0: snow_cap(brick((150, 90, 90), (200, 196, 210)), depth=3), 1: snow_cap(frozen_soil(soil)),
+            2: frozen_soil(soil), 3: stone((140, 150, 176)), 6: stone((112, 118, 146), 4),
+            7: snow_cap(frozen_soil(soil), depth=10), 14: snow_cap(stone((120, 130, 150), 2), depth=4),
+            40: snow_slope(True, soil), 41: snow_slope(False, soil)}
+
+
+def coast_cells():
+    sand_col, rock = (168, 150, 112), (78, 86, 100)
+    return {0: sea_wall(), 1: shore_sand(sand_col), 2: wet_rock(rock), 3: stone((104, 112, 122)),
+            6: stone((86, 96, 106), 4), 7: shore_sand((150, 134, 100)), 14: sea_wall((90, 104, 96)),
+            40: slope(True, sand_col, rock), 41: slope(False, sand_col, rock)}
+
+
+# file -> (the stage and what its ground is, the cells painted over the default sheet)
+STAGE_SHEETS = {
+    "block_ice.png": ("1-6, the ice tower: ice bricks and blocks, snow on the ground", ice_cells),
+    "block_snow.png": ("1-7, the snowfield at night: snow over frozen ground, frosted stone", snow_cells),
+    "block_coast.png": ("1-8, the stormy cove: wet sand on dark shore rock, weedy sea-wall stone", coast_cells),
+}
+
+
+def build_ice():
+    return themed(ice_cells())
+
+
+def build_snow():
+    return themed(snow_cells())
+
+
+def build_coast():
+    return themed(coast_cells())

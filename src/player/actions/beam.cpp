@@ -10,7 +10,6 @@
 #include "shell/data/sound_table.h"
 #include "world/actors.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -122,17 +121,15 @@ void HitWithShot(const CPlayer::CFireball& s, HitTable table) {
         const int r = HitEnemy(i, area, s.Slot, row.Rule);
         if (r == HitRefused) Cue(row.Refused);
         if (r == HitHurt || r == HitDefeated) Cue(row.Hit);
-        if (r != HitDefeated || IsReviverKind(i)) continue;
+        if (r != HitDefeated) continue;
+        // A reviving kind the ice beats is stunned, not frozen: no freeze, and no sound of one.
+        if (row.Freezes && IsReviverKind(i)) continue;
         Cue(row.Defeat);
         if (row.Freezes) {
             Enemies[i].Work[0] = Player.CharIndex;
             Enemies[i].Work[1] = s.Slot;
         }
     }
-}
-
-void PayGauge(CPlayer& p, int slot, int32_t amount) {
-    p.Gauge[slot] = std::max(0, p.Gauge[slot] - amount);
 }
 
 int32_t Consumption(const CPlayer& p, int slot) {
@@ -269,10 +266,8 @@ void CPlayer::ActionBeam(int slot) {
         const int32_t e = GameState.FrameCount - ActionTime;
         if (e == 30) {
             const int index = FindFreeShot();
-            if (index < 0) {
-                // No room for the beam: the wind-up was for nothing, and it costs nothing.
-                Gauge[slot] = std::min(100, Gauge[slot] + Consumption(*this, slot));
-            } else {
+            // No room for the beam: the wind-up was for nothing, and what it cost stays paid.
+            if (index >= 0) {
                 CFireball& s = FreshShot(*this, index, ProjectileBeam, slot);
                 s.Dir = Facing;
                 s.X = Facing == 0 ? X - 16 : X + 48;

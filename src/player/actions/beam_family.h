@@ -18,8 +18,6 @@ enum HitTable : uint8_t {
 
 // The shot's rectangle against every enemy in slot order, with its row's numbers and sounds.
 void HitWithShot(const CPlayer::CFireball& s, HitTable table);
-// A payment leaves a gauge at 0 at the least, so no bar is ever drawn with a negative width.
-void PayGauge(CPlayer& p, int slot, int32_t amount);
 int32_t Consumption(const CPlayer& p, int slot);
 bool SlotInPhase(const CPlayer& p, int slot, int32_t phase);
 // Invincibility given by an action ends with it, unless a recent hurt or the star still grants it.

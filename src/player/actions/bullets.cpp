@@ -56,6 +56,8 @@ EnemyHitRule FireballRule(int32_t hitSound) {
     r.RefusePerched = true;
     r.RefuseDownedRevivers = true;
     r.SkipDowned = true;
+    // A stomped body ends the fireball with its hit sound, though it takes no damage.
+    r.HitSoundOnBodies = true;
     r.Damage = 7;
     r.BossDamage = 1;
     r.HitSound = hitSound;

@@ -6,7 +6,11 @@
 #include "shell/data/game_state.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
 
 #include <cstring>
 #include <string>
@@ -85,12 +89,25 @@ bool ReadRaw(const char* path, std::string& raw) {
     return ok;
 }
 
+// The file the name stands for: a player who keeps the options file as a link elsewhere (a synced
+// folder, a dotfiles repository) keeps the link, and the file it points at is the one rewritten.
+std::string FollowLinks(const std::string& path) {
+    char real[PATH_MAX];
+    return realpath(path.c_str(), real) != nullptr ? std::string(real) : path;
+}
+
 // The temporary file made afresh: whatever a killed save left under its name (a part-written file,
-// even a link to somewhere else) is removed first, never written through.
-FILE* CreateFresh(const std::string& path) {
+// even a link to somewhere else) is removed first, never written through. It takes the mode of the
+// file it replaces, so a file the player kept private stays so (and is never more open meanwhile).
+FILE* CreateFresh(const std::string& path, const struct stat& like) {
     std::remove(path.c_str());
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, like.st_mode & 0600);
     if (fd < 0) return nullptr;
+    if (fchmod(fd, like.st_mode & 07777) != 0) {
+        close(fd);
+        std::remove(path.c_str());
+        return nullptr;
+    }
     FILE* f = fdopen(fd, "wb");
     if (f == nullptr) close(fd);
     return f;
@@ -174,8 +191,9 @@ int FormatOptionLine(const char* line, FILE* out) {
 int SaveOptionFile(const char* path) {
     std::string raw;
     if (path == nullptr) return -1;
-    std::string target = PlatformResolvePath(path);
-    if (!ReadRaw(target.c_str(), raw)) return -1;
+    const std::string target = FollowLinks(PlatformResolvePath(path));
+    struct stat st {};
+    if (!ReadRaw(target.c_str(), raw) || stat(target.c_str(), &st) != 0) return -1;
     std::vector<std::string> pieces;
     SplitRawPieces(raw, pieces);
     // Rewritten lines keep the file's own line ends.
@@ -187,7 +205,7 @@ int SaveOptionFile(const char* path) {
     // so a failed write never costs the player the file. It is on the disk before the rename, so a
     // power loss leaves the old file or the new one, never an empty one.
     std::string temp = target + ".tmp";
-    FILE* out = CreateFresh(temp);
+    FILE* out = CreateFresh(temp, st);
     if (out == nullptr) return -1;
     bool ok = true;
     int written = 0;

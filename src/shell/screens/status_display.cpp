@@ -59,6 +59,18 @@ void DrawHitPoints(const StageInfo& stage) {
         DrawGraph(220 + 28 * i, 0, heart, 1);
 }
 
+// How far the boss gauges sit below their place for scheme 0. Scheme 1 has its own drop; the
+// other schemes show the high score one line lower than scheme 0 does, right where the gauges
+// would be, so their gauges go down just below it.
+int BossGaugeDrop(int actionMode) {
+    constexpr int BelowStackedScores = 15;
+    switch (actionMode) {
+    case ActionModeSelect: return 0;
+    case ActionModeDirect: return 40;
+    default: return BelowStackedScores;
+    }
+}
+
 void DrawBossGauges(int d) {
     const int w = ScreenWidth;
     int n = 0;
@@ -240,7 +252,7 @@ void DrawHud(int32_t stage) {
     DrawLivesAndCoins();
     DrawHitPoints(info);
     if (GameState.BattleLock == 1) {
-        DrawBossGauges(actionMode == ActionModeDirect ? 40 : 0);
+        DrawBossGauges(BossGaugeDrop(actionMode));
         DrawMissionDemand(actionMode == ActionModeDirect ? 50 : 0);
     }
     DrawScores(info, actionMode);
