@@ -4,6 +4,7 @@
 
 #include "world_fixture.h"
 
+#include "enemies/boss_frame.h"
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
@@ -21,7 +22,6 @@ struct KindFacts {
     bool revives = false;
     bool hidden = false;  // out of reach at rest for every hit
     bool perched = false; // out of reach at rest for the hits that spare perched enemies
-    bool water = false;
     bool boss = false;
     int32_t category = 0;
 };
@@ -32,9 +32,9 @@ constexpr KindFacts Facts[] = {
     {.kind = EnemyKindPipePlant, .hidden = true, .perched = true, .category = DrawEnemy},
     {.kind = EnemyKindPuncher, .revives = true, .category = DrawEnemy},
     {.kind = EnemyKindBigPuncher, .revives = true, .category = DrawEnemy2},
-    {.kind = EnemyKindRoller, .water = true, .category = DrawEnemy},
-    {.kind = EnemyKindRadialShooter, .water = true, .category = DrawEnemy},
-    {.kind = EnemyKindSwimmer, .water = true, .category = DrawEnemy},
+    {.kind = EnemyKindRoller, .category = DrawEnemy},
+    {.kind = EnemyKindRadialShooter, .category = DrawEnemy},
+    {.kind = EnemyKindSwimmer, .category = DrawEnemy},
     {.kind = EnemyKindLunger, .revives = true, .category = DrawEnemy},
     {.kind = EnemyKindShellWalker, .revives = true, .category = DrawEnemy},
     {.kind = EnemyKindSwooper, .perched = true, .category = DrawEnemy},
@@ -55,7 +55,6 @@ TEST(EnemyKinds, EachKindAnswersItsFacts) {
         EXPECT_NE(row->Handler, nullptr);
         EXPECT_EQ(row->Category, f.category);
         EXPECT_EQ(KindRevives(f.kind), f.revives);
-        EXPECT_EQ(KindSpawnsInWater(f.kind), f.water);
         EXPECT_EQ(IsBossKind(f.kind), f.boss);
         EXPECT_EQ(KindHiddenAtRest(f.kind, 0), f.hidden);
         EXPECT_EQ(KindHiddenAtRest(f.kind, 0, true), f.perched);
@@ -100,11 +99,19 @@ TEST(EnemyKinds, EveryKindNumberHasOneRowAndOthersNone) {
 }
 
 TEST(EnemyKinds, AnAttackModeOutsideItsTableRunsTheIdleRoutine) {
-    EXPECT_EQ(BossAttackRoutine(AttackNone), &BossAttackNone);
-    EXPECT_EQ(BossAttackRoutine(AttackBeam), &BossAttackBeam);
-    EXPECT_EQ(BossAttackRoutine(AttackIdle2), &BossAttackIdleTwin);
-    EXPECT_EQ(BossAttackRoutine(AttackForward), &BossAttackForward);
-    for (int32_t mode : {-1, 12, 1000}) EXPECT_EQ(BossAttackRoutine(mode), &BossAttackNone) << mode;
+    // The routine that never attacks shows the sheet's first two images; the attacking ones their
+    // kind's own, with an attack body.
+    const BossRoutine& none = BossAttackRoutine(AttackNone);
+    EXPECT_EQ(none.Attack, nullptr);
+    EXPECT_EQ(none.FightImage, 0);
+    EXPECT_EQ(none.StunImage, 1);
+    for (int32_t mode : {AttackBeam, AttackForward}) {
+        EXPECT_NE(BossAttackRoutine(mode).Attack, nullptr) << mode;
+        EXPECT_EQ(BossAttackRoutine(mode).FightImage, -1) << mode;
+    }
+    EXPECT_EQ(BossAttackRoutine(AttackIdle2).Attack, nullptr);
+    EXPECT_EQ(BossAttackRoutine(AttackIdle2).FightImage, -1);
+    for (int32_t mode : {-1, 12, 1000}) EXPECT_EQ(&BossAttackRoutine(mode), &none) << mode;
 }
 
 // The player's hit rule and the brick bump read the same facts: the hidden pipe plant and a boss

@@ -86,6 +86,9 @@ TEST(EnemyStage, AChipMakesItsEnemyWhenTheCameraComesNearAndAgainAfterItLeft) {
 
 // Every enemy chip makes the kind it names, marking water for exactly the kinds that spawn in it.
 TEST(EnemyStage, EveryEnemyChipMakesItsKindAndMarksWaterAsTheKindSays) {
+    const auto spawnsInWater = [](int kind) {
+        return kind == EnemyKindRoller || kind == EnemyKindRadialShooter || kind == EnemyKindSwimmer;
+    };
     int chips = 0;
     for (int code = MapEnemy; code <= MapEnemy2Last; ++code) {
         if (code > MapEnemyLast && code < MapEnemy2) continue;
@@ -97,7 +100,7 @@ TEST(EnemyStage, EveryEnemyChipMakesItsKindAndMarksWaterAsTheKindSays) {
         ASSERT_EQ(Enemies[0].Active, 1);
         const int kind = Enemies[0].Kind;
         EXPECT_FALSE(IsBossKind(kind));
-        EXPECT_EQ(GetCell(1, 5) == CellWaterSpawned, KindSpawnsInWater(kind));
+        EXPECT_EQ(GetCell(1, 5) == CellWaterSpawned, spawnsInWater(kind));
         ++chips;
     }
     EXPECT_EQ(chips, 29 + 23);

@@ -1,6 +1,6 @@
 // The bosses' attacks: what a boss fires in its phase, after it has moved, and how it stands while
 // it does. Every routine is a whole boss frame; only its hit rectangle, its attack and its pose are
-// its own.
+// its own. A new AttackMode is its name in shell/data/kinds.h, its row here and its attack body.
 #include "enemies/boss_frame.h"
 #include "enemies/boss_shots.h"
 #include "enemies/enemy_handlers.h"
@@ -321,65 +321,50 @@ int32_t AimingPose(const CEnemy& e) {
     return e.State == 0 && SinceAttack(e) > 90 ? 1 : 0;
 }
 
-// One row per attack mode. Hit rectangles: the lobbing boss stands low in its cell as the
-// no-attack one does, the charge-ball boss floats higher, every other routine shares one.
+// One row per attack mode, in mode order. Hit rectangles: the lobbing boss stands low in its cell
+// as the no-attack one does, the charge-ball boss floats higher, every other routine shares one.
+struct AttackRow {
+    AttackMode Mode;
+    BossRoutine Routine;
+};
 constexpr BossRoutine Plain{.Left = 1, .Right = 63, .Top = 18, .Bottom = 56};
-constexpr BossRoutine With(void (*attack)(CEnemy&, int32_t), int32_t (*pose)(const CEnemy&)) {
+constexpr BossRoutine With(void (*attack)(CEnemy&, int32_t), int32_t (*pose)(const CEnemy&),
+                           void (*release)(CEnemy&, int32_t) = nullptr) {
     BossRoutine r = Plain;
     r.Attack = attack;
     r.Pose = pose;
+    r.Release = release;
     return r;
 }
-constexpr std::array<BossRoutine, AttackModeCount> Routines = [] {
-    std::array<BossRoutine, AttackModeCount> t{};
-    t[AttackLob] = {.Left = 1, .Right = 63, .Top = 28, .Bottom = 64, .Attack = LobBody, .Pose = LobPose};
-    t[AttackChargeBall] = {
-        .Left = 1, .Right = 63, .Top = 18, .Bottom = 50, .Attack = ChargeBallBody, .Pose = ChargeBallPose};
-    t[AttackBounce] = With(BounceBody, BouncePose);
-    t[AttackStar] = With(StarBody, StarPose);
-    t[AttackSpiral] = With(SpiralBody, SpiralPose);
-    t[AttackSpiral].Release = ReleaseFrozenPlayer;
-    t[AttackOrbit] = With(OrbitBody, OrbitPose);
-    t[AttackBeam] = With(BeamBody, BeamPose);
-    t[AttackIdle] = Plain;
-    t[AttackIdle2] = Plain;
-    t[AttackAimed] = With(AimedBody, AimingPose);
-    t[AttackForward] = With(ForwardBody, AimingPose);
-    return t;
-}();
+constexpr std::array<AttackRow, AttackModeCount> AttackRows{{
+    // The boss that only moves and is stomped, drawn with the boss sheet's first two images
+    // whatever its kind.
+    {AttackNone, {.Left = 1, .Right = 63, .Top = 28, .Bottom = 64, .FightImage = 0, .StunImage = 1}},
+    {AttackLob, {.Left = 1, .Right = 63, .Top = 28, .Bottom = 64, .Attack = LobBody, .Pose = LobPose}},
+    {AttackChargeBall,
+     {.Left = 1, .Right = 63, .Top = 18, .Bottom = 50, .Attack = ChargeBallBody, .Pose = ChargeBallPose}},
+    {AttackBounce, With(BounceBody, BouncePose)},
+    {AttackStar, With(StarBody, StarPose)},
+    {AttackSpiral, With(SpiralBody, SpiralPose, ReleaseFrozenPlayer)},
+    {AttackOrbit, With(OrbitBody, OrbitPose)},
+    {AttackBeam, With(BeamBody, BeamPose)},
+    {AttackIdle, Plain},
+    {AttackIdle2, Plain},
+    {AttackAimed, With(AimedBody, AimingPose)},
+    {AttackForward, With(ForwardBody, AimingPose)},
+}};
+
+// A row left out or out of order would give its mode another mode's routine.
+constexpr bool RowsInModeOrder() {
+    for (int32_t i = 0; i < AttackModeCount; ++i)
+        if (AttackRows[i].Mode != i) return false;
+    return true;
+}
+static_assert(RowsInModeOrder(), "AttackRows needs one row per AttackMode, in mode order");
 
 } // namespace
 
-void BossAttackLob(int32_t slot) {
-    RunBossFrame(slot, Routines[AttackLob]);
-}
-void BossAttackChargeBall(int32_t slot) {
-    RunBossFrame(slot, Routines[AttackChargeBall]);
-}
-void BossAttackBounce(int32_t slot) {
-    RunBossFrame(slot, Routines[AttackBounce]);
-}
-void BossAttackStar(int32_t slot) {
-    RunBossFrame(slot, Routines[AttackStar]);
-}
-void BossAttackSpiral(int32_t slot) {
-    RunBossFrame(slot, Routines[AttackSpiral]);
-}
-void BossAttackOrbit(int32_t slot) {
-    RunBossFrame(slot, Routines[AttackOrbit]);
-}
-void BossAttackBeam(int32_t slot) {
-    RunBossFrame(slot, Routines[AttackBeam]);
-}
-void BossAttackIdle(int32_t slot) {
-    RunBossFrame(slot, Routines[AttackIdle]);
-}
-void BossAttackIdleTwin(int32_t slot) {
-    RunBossFrame(slot, Routines[AttackIdle2]);
-}
-void BossAttackAimed(int32_t slot) {
-    RunBossFrame(slot, Routines[AttackAimed]);
-}
-void BossAttackForward(int32_t slot) {
-    RunBossFrame(slot, Routines[AttackForward]);
+const BossRoutine& BossAttackRoutine(int32_t attackMode) {
+    if (attackMode < 0 || attackMode >= AttackModeCount) attackMode = AttackNone;
+    return AttackRows[attackMode].Routine;
 }

@@ -311,7 +311,7 @@ int32_t BossPhaseChange(int32_t slot) {
     }
     if (e.State != BossStateTransition) return 0;
     const int32_t mode = PlayedCharacter(Player.CharIndex).ActionMode;
-    if (mode == 0 || mode == 1) {
+    if (mode == ActionModeSelect || mode == ActionModeDirect) {
         if (TransitionDashStep(e) == 0) return 0;
     } else if (++e.Timer >= TransitionPause) {
         e.Timer = 0;

@@ -57,6 +57,8 @@ struct BossRoutine {
 // touch and stomp, facing the player before the fight, phase change, movement and the routine's
 // attack, the stun and defeat, the sprite, the removal, and Age + 1.
 void RunBossFrame(int32_t slot, const BossRoutine& r);
+// The routine of an AttackMode; a value outside the modes reads AttackNone's.
+const BossRoutine& BossAttackRoutine(int32_t attackMode);
 
 // The framework's steps, each for Enemies[slot] holding a boss (anything else is left alone).
 // Hp to the record's InitialHP, phase 0.

@@ -93,7 +93,7 @@ bool PlayerStompLands(int32_t contact, int32_t stompable) {
     const CharacterInfo& ch = PlayedCharacter(Player.CharIndex);
     return PlayerMayStomp() && !Player.IsInWater() && Player.PipeState == 0 && stompable != 0 &&
            Player.KnockbackTimer == 0 && contact == 2 && Player.Hp > 0 &&
-           (ch.ActionMode == 0 || ch.ActionMode == 1);
+           (ch.ActionMode == ActionModeSelect || ch.ActionMode == ActionModeDirect);
 }
 
 int32_t EnemyTouchPlayer(int32_t slot, int32_t contact, int32_t stompable, int32_t damage, int32_t noCrush) {

@@ -98,20 +98,8 @@ void ShotLobRange(int32_t slot);
 void ShotLob(int32_t slot);
 void ShotEarthquake(int32_t slot);
 
-// Bosses: the frame of a boss kind picks its phase's attack routine.
+// Bosses: the frame of a boss kind runs its phase's attack routine (boss_attacks.cpp).
 void BossFrame(int32_t slot);
-void BossAttackNone(int32_t slot);
-void BossAttackLob(int32_t slot);
-void BossAttackChargeBall(int32_t slot);
-void BossAttackBounce(int32_t slot);
-void BossAttackStar(int32_t slot);
-void BossAttackSpiral(int32_t slot);
-void BossAttackOrbit(int32_t slot);
-void BossAttackBeam(int32_t slot);
-void BossAttackIdle(int32_t slot);
-void BossAttackIdleTwin(int32_t slot);
-void BossAttackAimed(int32_t slot);
-void BossAttackForward(int32_t slot);
 void BossShotNone(int32_t slot);
 void BossShotLob(int32_t slot);
 void BossShotChargeBall(int32_t slot);

@@ -21,27 +21,24 @@ constexpr std::array<EnemyKindRow, EnemyKindCount> EnemyRows{{
     {.Kind = EnemyKindPipePlant,
      .Handler = EnemyPipePlant,
      .Category = DrawEnemy,
-     .Rest = AtRest::Hidden},                                                                           // 7
-    {.Kind = EnemyKindBomber, .Handler = EnemyBomber, .Category = DrawEnemy},                           // 8
-    {.Kind = EnemyKindFlamePatrol, .Handler = EnemyFlamePatrol, .Category = DrawEnemy},                 // 9
-    {.Kind = EnemyKindChaser, .Handler = EnemyChaser, .Category = DrawEnemy},                           // 10
-    {.Kind = EnemyKindPuncher, .Handler = EnemyPuncher, .Category = DrawEnemy, .Revives = true},        // 11
-    {.Kind = EnemyKindHopper, .Handler = EnemyHopper, .Category = DrawEnemy},                           // 12
-    {.Kind = EnemyKindMissile, .Handler = EnemyMissile, .Category = DrawEnemy},                         // 13
-    {.Kind = EnemyKindBigPuncher, .Handler = EnemyBigPuncher, .Category = DrawEnemy2, .Revives = true}, // 14
-    {.Kind = EnemyKindTurret, .Handler = EnemyTurret, .Category = DrawEnemy},                           // 15
-    {.Kind = EnemyKindVerticalSine, .Handler = EnemyVerticalSine, .Category = DrawEnemy},               // 16
-    {.Kind = EnemyKindHorizontalSine, .Handler = EnemyHorizontalSine, .Category = DrawEnemy},           // 17
-    {.Kind = EnemyKindHammerThrower, .Handler = EnemyHammerThrower, .Category = DrawEnemy},             // 18
-    {.Kind = EnemyKindTornadoThrower, .Handler = EnemyTornadoThrower, .Category = DrawEnemy2},          // 19
-    {.Kind = EnemyKindRoller, .Handler = EnemyRoller, .Category = DrawEnemy, .SpawnsInWater = true},    // 20
-    {.Kind = EnemyKindRadialShooter,
-     .Handler = EnemyRadialShooter,
-     .Category = DrawEnemy,
-     .SpawnsInWater = true},                                                                             // 21
+     .Rest = AtRest::Hidden},                                                                            // 7
+    {.Kind = EnemyKindBomber, .Handler = EnemyBomber, .Category = DrawEnemy},                            // 8
+    {.Kind = EnemyKindFlamePatrol, .Handler = EnemyFlamePatrol, .Category = DrawEnemy},                  // 9
+    {.Kind = EnemyKindChaser, .Handler = EnemyChaser, .Category = DrawEnemy},                            // 10
+    {.Kind = EnemyKindPuncher, .Handler = EnemyPuncher, .Category = DrawEnemy, .Revives = true},         // 11
+    {.Kind = EnemyKindHopper, .Handler = EnemyHopper, .Category = DrawEnemy},                            // 12
+    {.Kind = EnemyKindMissile, .Handler = EnemyMissile, .Category = DrawEnemy},                          // 13
+    {.Kind = EnemyKindBigPuncher, .Handler = EnemyBigPuncher, .Category = DrawEnemy2, .Revives = true},  // 14
+    {.Kind = EnemyKindTurret, .Handler = EnemyTurret, .Category = DrawEnemy},                            // 15
+    {.Kind = EnemyKindVerticalSine, .Handler = EnemyVerticalSine, .Category = DrawEnemy},                // 16
+    {.Kind = EnemyKindHorizontalSine, .Handler = EnemyHorizontalSine, .Category = DrawEnemy},            // 17
+    {.Kind = EnemyKindHammerThrower, .Handler = EnemyHammerThrower, .Category = DrawEnemy},              // 18
+    {.Kind = EnemyKindTornadoThrower, .Handler = EnemyTornadoThrower, .Category = DrawEnemy2},           // 19
+    {.Kind = EnemyKindRoller, .Handler = EnemyRoller, .Category = DrawEnemy},                            // 20
+    {.Kind = EnemyKindRadialShooter, .Handler = EnemyRadialShooter, .Category = DrawEnemy},              // 21
     {.Kind = EnemyKindSuction, .Handler = EnemySuction, .Category = DrawEnemy},                          // 22
     {.Kind = EnemyKindFacingHopper, .Handler = EnemyFacingHopper, .Category = DrawEnemy},                // 23
-    {.Kind = EnemyKindSwimmer, .Handler = EnemySwimmer, .Category = DrawEnemy, .SpawnsInWater = true},   // 24
+    {.Kind = EnemyKindSwimmer, .Handler = EnemySwimmer, .Category = DrawEnemy},                          // 24
     {.Kind = EnemyKindCloudRider, .Handler = EnemyCloudRider, .Category = DrawEnemy},                    // 25
     {.Kind = EnemyKindCloudRiderSpiny, .Handler = EnemyCloudRider, .Category = DrawEnemy},               // 26
     {.Kind = EnemyKindSpinyWalker, .Handler = EnemySpinyWalker, .Category = DrawEnemy},                  // 27
@@ -127,22 +124,6 @@ constexpr std::array<ShotKindRow, BossShotKindCount> BossShotRows{{
     {.Kind = ShotKindBossBeam, .Handler = BossShotBeam, .Category = DrawShot},             // 1007
 }};
 
-// Indexed by AttackMode.
-constexpr std::array<EnemyHandler, AttackModeCount> AttackRoutines{{
-    BossAttackNone,       // AttackNone
-    BossAttackLob,        // AttackLob
-    BossAttackChargeBall, // AttackChargeBall
-    BossAttackBounce,     // AttackBounce
-    BossAttackStar,       // AttackStar
-    BossAttackSpiral,     // AttackSpiral
-    BossAttackOrbit,      // AttackOrbit
-    BossAttackBeam,       // AttackBeam
-    BossAttackIdle,       // AttackIdle
-    BossAttackIdleTwin,   // AttackIdle2
-    BossAttackAimed,      // AttackAimed
-    BossAttackForward,    // AttackForward
-}};
-
 template <class Row, std::size_t N>
 constexpr bool InKindOrder(const std::array<Row, N>& rows, int32_t first) {
     for (std::size_t i = 0; i < N; ++i)
@@ -169,11 +150,6 @@ const ShotKindRow* FindShotKind(int32_t kind) {
     return nullptr;
 }
 
-EnemyHandler BossAttackRoutine(int32_t attackMode) {
-    if (attackMode < 0 || attackMode >= AttackModeCount) attackMode = AttackNone;
-    return AttackRoutines[attackMode];
-}
-
 bool IsBossKind(int32_t kind) {
     const EnemyKindRow* row = FindEnemyKind(kind);
     return row && row->IsBoss;
@@ -186,11 +162,6 @@ int32_t BossIndexOf(int32_t kind) {
 bool KindRevives(int32_t kind) {
     const EnemyKindRow* row = FindEnemyKind(kind);
     return row && row->Revives;
-}
-
-bool KindSpawnsInWater(int32_t kind) {
-    const EnemyKindRow* row = FindEnemyKind(kind);
-    return row && row->SpawnsInWater;
 }
 
 bool KindHiddenAtRest(int32_t kind, int32_t state, bool perchedToo) {

@@ -238,7 +238,8 @@ void BossShotNone(int32_t) {}
 
 void BossFrame(int32_t slot) {
     if (!IsEnemySlot(slot)) return;
-    if (const BossPhase* phase = BossCurrentPhase(Enemies[slot])) BossAttackRoutine(phase->AttackMode)(slot);
+    if (const BossPhase* phase = BossCurrentPhase(Enemies[slot]))
+        RunBossFrame(slot, BossAttackRoutine(phase->AttackMode));
 }
 
 uint32_t EnemyGeneration(int32_t slot) {

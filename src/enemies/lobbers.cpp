@@ -46,7 +46,7 @@ void MortarBehave(CEnemy& e, int32_t, int32_t) {
     FacePlayer(e);
     // Against a character that flies or shoots its way through the stage it holds its height.
     const int32_t mode = PlayedCharacter(Player.CharIndex).ActionMode;
-    if (mode == 0 || mode == 1) FallStep(e);
+    if (mode == ActionModeSelect || mode == ActionModeDirect) FallStep(e);
     if (e.State == MortarWaiting) {
         const double dy = PlayerDY(e);
         if (!Ready(e, 120) || !(-280 < dy && dy < 280) || !InOpenReach(PlayerDX(e), 0, 480)) return;

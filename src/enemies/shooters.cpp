@@ -186,7 +186,7 @@ void TurretBehave(CEnemy& e, int32_t, int32_t) {
     FacePlayer(e);
     // Against a character that flies or shoots its way through the stage it holds its height.
     const int32_t mode = PlayedCharacter(Player.CharIndex).ActionMode;
-    if (mode == 0 || mode == 1) {
+    if (mode == ActionModeSelect || mode == ActionModeDirect) {
         e.VY = EnemyGravity * e.FallTime;
         if (e.MoveDown(e.VY))
             ++e.FallTime;

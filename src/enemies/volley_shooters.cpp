@@ -45,7 +45,7 @@ int32_t SlotOf(const CEnemy& e) {
 // Against a character that flies or shoots its way through the stage it holds its height.
 void FallUnlessShooterMode(CEnemy& e) {
     const int32_t mode = PlayedCharacter(Player.CharIndex).ActionMode;
-    if (mode == 0 || mode == 1) FallStep(e);
+    if (mode == ActionModeSelect || mode == ActionModeDirect) FallStep(e);
 }
 
 // ---- Radial shooter -----------------------------------------------------------------------------

@@ -38,15 +38,6 @@ enum GearValue : int32_t {
     GearJustObtained = 2, // for one frame, until the end of the next gear update
 };
 
-// The character's control scheme.
-enum ActionModeCode : int32_t {
-    ActionModeSelect = 0,       // C cycles the selected gear, X (or DOWN) uses it
-    ActionModeDirect = 1,       // X alone, or with DOWN, forward or UP for items 1, 2, 3
-    ActionModeShooter = 2,      // free flight; X fires the normal action and items 1 and 2, C item 3
-    ActionModeShooterFixed = 3, // stands still; the keys fire nothing
-    ActionMode4 = 4,            // stands still; the keys fire nothing
-};
-
 // How a slot's keys must be pressed.
 enum TriggerType : int {
     TriggerRepeat = 2, // a press, repeating while held (needle spray)

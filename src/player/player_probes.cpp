@@ -5,13 +5,15 @@
 #include "player/player.h"
 
 #include "world/cells.h"
+#include "world/map_objects.h"
 
 namespace {
 
-// Lifts, the crusher and the rail cart: free-moving map objects of kinds 100..999.
+// Lifts, the crusher and the rail cart: free-moving map objects from the lift kinds up to the
+// gimmicks (a number between the ranges, written into a slot, counts as one of them).
 bool HitsSolidMapObject(const RECT& r) {
     for (const CMovableObject& o : MapObjects) {
-        if (o.Active != 1 || o.Kind < 100 || o.Kind > 999) continue;
+        if (o.Active != ObjectFreeMoving || o.Kind < ObjLiftHorizontal || o.Kind >= ObjSpringBoard) continue;
         RECT box = o.HitRect();
         RECT cut;
         if (IntersectRect(&cut, &r, &box)) return true;

@@ -68,32 +68,27 @@ int32_t SaturateInt(int64_t v) {
     return (int32_t)v;
 }
 
-// Jumping from the ground is refused while a sword, a beam past its wind-up, a charged flame,
-// lightning, a quake tackle or a punch combo runs.
-bool SlotBlocksJump() {
-    for (int slot : ActionSlots) {
-        const int kind = SlotKind(slot);
-        const int32_t state = Player.SlotState[slot];
-        if (kind == ActionSword && state != 0) return true;
-        if (kind == ActionBeam && state != 0) {
-            const int32_t since = GameState.FrameCount - Player.ActionTime;
-            if (since >= 30 && since <= 90) return true;
-        }
-        if (kind == ActionFlameBlast && state == 2) return true;
-        if ((kind == ActionLightning || kind == ActionQuakeTackle || kind == ActionPunchKick) && state != 0)
-            return true;
+// Whether an action in this state holds the block now.
+bool HoldsBlock(PhaseBlock block, int32_t state) {
+    switch (block) {
+    case PhaseBlock::Never: return false;
+    case PhaseBlock::Active: return state != 0;
+    case PhaseBlock::Phase2: return state == 2;
+    case PhaseBlock::Phase4: return state == 4;
+    case PhaseBlock::Firing: {
+        const int32_t since = GameState.FrameCount - Player.ActionTime;
+        return state != 0 && since >= 30 && since <= 90;
+    }
     }
     return false;
 }
 
-bool SlotBlocksStroke() {
-    for (int slot : ActionSlots) {
-        const int kind = SlotKind(slot);
-        const int32_t state = Player.SlotState[slot];
-        if (kind == ActionSword && state == 4) return true;
-        if ((kind == ActionBeam || kind == ActionFlameBlast) && state == 2) return true;
-        if ((kind == ActionLightning || kind == ActionPunchKick) && state != 0) return true;
-    }
+// Whether a slot's action holds the block its kind's row names in `column` (JumpBlock: a sword,
+// a beam past its wind-up, a charged flame, lightning, a quake tackle or a punch combo refuse a
+// jump from the ground; StrokeBlock: the swim stroke).
+bool SlotBlocks(PhaseBlock ActionKindRow::*column) {
+    for (int slot : ActionSlots)
+        if (HoldsBlock(ActionKindOf(SlotKind(slot)).*column, Player.SlotState[slot])) return true;
     return false;
 }
 
@@ -236,7 +231,7 @@ void CPlayer::UpdateGroundStep() {
 
     CheckWaterEntry(*this);
 
-    if (ch.BasicJumpingHeight > 0 && JumpKeyPressed() && !SlotBlocksJump()) {
+    if (ch.BasicJumpingHeight > 0 && JumpKeyPressed() && !SlotBlocks(&ActionKindRow::JumpBlock)) {
         const int64_t inc = ch.IncreaseOfJumpingHeight;
         const int64_t basic = ch.BasicJumpingHeight;
         JumpHeight = SaturateInt(CeilSpeed(VX) * inc + basic);
@@ -378,7 +373,7 @@ void CPlayer::UpdateAirStep() {
     if (WaterState > 0) {
         FloorPush = 0;
         if (WaterState == 2 && InWaterRaisedBy(*this, 16)) WaterState = 1;
-        if (WaterState == 1 && VY > -0.5 && JumpKeyPressed() && !SlotBlocksStroke()) {
+        if (WaterState == 1 && VY > -0.5 && JumpKeyPressed() && !SlotBlocks(&ActionKindRow::StrokeBlock)) {
             // Near the surface a stroke leaps out of the water.
             JumpHeight = InWaterRaisedBy(*this, 32) ? 25 : 96;
             JumpTime = 0;

@@ -28,7 +28,7 @@ bool Refused(const CEnemy& e, int slot, const EnemyHitRule& rule, int enemy) {
     if (rule.RefuseDownedRevivers && IsReviverKind(enemy) && e.Alive == 0) return true;
     if (KindIn(e.Kind, rule.ImmuneKinds, rule.ImmuneCount)) return true;
     // A pipe plant hidden in its pipe (and, for some shots, the perched swooper) cannot be hit.
-    if (KindHiddenAtRest(e.Kind, e.State, rule.HiddenKind44)) return true;
+    if (KindHiddenAtRest(e.Kind, e.State, rule.RefusePerched)) return true;
     if (boss && !GameState.BattleLock) return true;
     if (!boss && ch.Power[slot] == 0) return true;
     if (boss && ch.PowerToBoss[slot] == 0) return true;

@@ -43,7 +43,7 @@ void StartShot(CPlayer::CFireball& s, int type, int slot, double x, double y, in
 // A shot's move sideways by its VX in its Dir through the tile probes; 0 when a wall stopped it.
 int32_t MoveShotAlong(CPlayer::CFireball& s);
 
-// Whether the enemy in this Enemies slot is of a kind that revives after a defeat (11, 14, 28, 39).
+// Whether the enemy in this Enemies slot is of a kind that revives after a defeat (its row says so).
 bool IsReviverKind(int enemy);
 
 // An enemy brought below 1 hit point is beaten: Alive 0, FallTime 0, 100 points, and its DeathMode
@@ -55,7 +55,7 @@ void DefeatIfBeaten(int enemy, int32_t deathMode = -1);
 struct EnemyHitRule {
     const int32_t* ImmuneKinds = nullptr; // kinds that take no damage from this action
     int ImmuneCount = 0;
-    bool HiddenKind44 = false;         // kind 44 in State 0 is refused as the hidden pipe plant is
+    bool RefusePerched = false;        // a perched kind at rest is refused as the hidden pipe plant is
     bool RefuseDownedRevivers = false; // a reviving kind that is not alive is refused
     bool OnlyAlive = false;            // enemies with Alive 0 are not even touched
     bool SkipDowned = false;           // knocked-off and frozen bodies (DeathMode -1, -2) are not touched

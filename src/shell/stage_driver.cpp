@@ -70,7 +70,7 @@ void RunStageStep(int stage) {
 }
 
 void UpdatePause() {
-    if (PlayedCharacter(Player.CharIndex).ActionMode == 0 && KeyStates[KeyC] == KeyPressed) {
+    if (PlayedCharacter(Player.CharIndex).ActionMode == ActionModeSelect && KeyStates[KeyC] == KeyPressed) {
         Player.SelectedGear = NextOwnedGear(Player.SelectedGear);
     }
     if (KeyStates[KeyT] == KeyPressed) {

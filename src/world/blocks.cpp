@@ -35,12 +35,6 @@ void CreateBumpObject(int32_t row, int32_t col, int32_t state) {
     MapObjects[slot].State = state;
 }
 
-bool IsHopperItem(int32_t kind) {
-    return kind == ObjStar || kind == ObjHeartMushroom || kind == ObjBigHeart ||
-           kind == ObjHiddenHeartMushroom || kind == ObjHidden1Up || kind == Obj1Up ||
-           kind == ObjPoisonMushroom;
-}
-
 void EndBump(CMovableObject& o) {
     o.Active = ObjectFree;
     o.DrawLayer = 0;
@@ -155,7 +149,7 @@ void BumpFromBelow(int32_t x, int32_t yTop) {
     }
     for (int32_t i = 0; i < MapObjectPoolSize; ++i) {
         CMovableObject& o = MapObjects[i];
-        if (!o.Active || !o.Alive || !IsHopperItem(o.Kind) || o.Age <= 16) continue;
+        if (!o.Active || !o.Alive || !ObjectKindHas(o.Kind, &ObjectKindRow::Hops) || o.Age <= 16) continue;
         const RECT box = o.HitRect();
         if (!IntersectRect(&cut, &r, &box)) continue;
         o.FallTime = 0;

@@ -3,6 +3,7 @@
 #include "world/cell_handlers.h"
 
 #include "shell/data/game_state.h"
+#include "shell/data/kinds.h"
 #include "shell/data/stage_file.h"
 
 #include <array>
@@ -27,6 +28,11 @@ void BrickOrCoin(int32_t row, int32_t col) {
         CoinCell(row, col);
     else
         BrickBlock(row, col);
+}
+
+// The launcher cell throws walkers.
+void WalkerLauncher(int32_t row, int32_t col) {
+    EnemyLauncherCell(row, col, EnemyKindWalker);
 }
 
 // Kinds 0..33.
@@ -64,7 +70,7 @@ constexpr std::array<CellHandler, 34> LowHandlers = {
     SparkBlock,                                                   // 30
     ElectricBarHorizontal,                                        // 31
     ElectricBarVertical,                                          // 32
-    [](int32_t r, int32_t c) { EnemyLauncherCell(r, c, 1); },     // 33
+    WalkerLauncher,                                               // 33
 };
 
 // Kinds 100..134.

@@ -25,7 +25,6 @@ namespace {
 constexpr int32_t GaugeFull = 100;
 constexpr int32_t MaxHp = 10;
 constexpr int32_t MaxOptions = 4;
-constexpr int32_t ItemReturnKind = 1006;
 
 bool IsLive(int32_t code) {
     return code == CellItem || code == CellWaterItem;
@@ -203,7 +202,7 @@ void CharChangeCell(int32_t row, int32_t col, int32_t character) {
         RestartSe(SeGetitem);
         MarkTaken(row, col);
         const int32_t slot = FindFreeMapObjectSlot();
-        if (slot >= 0) InitMapObject(slot, row, col, ItemReturnKind);
+        if (slot >= 0) InitMapObject(slot, row, col, ObjCellRestorer);
     }
     QueueItem(row, col, 50 + character);
 }

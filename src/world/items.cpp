@@ -234,19 +234,19 @@ void MultiCoinContent(int32_t slot) {
 
 void Gear1Item(int32_t slot) {
     const CharacterInfo& c = PlayedCharacter(Player.CharIndex);
-    RisingItem(slot, {DrawChar, c.ImgPattern[0] + 119, c.EquipedItem1 == 0, 100, SeGetitem},
+    RisingItem(slot, {DrawChar, c.ImgPattern[0] + 119, c.EquipedItem1 == ActionNone, 100, SeGetitem},
                [] { Player.Gear[GearItem1] = GearJustObtained; });
 }
 
 void Gear2Item(int32_t slot) {
     const CharacterInfo& c = PlayedCharacter(Player.CharIndex);
-    RisingItem(slot, {DrawChar, c.ImgPattern[1] + 119, c.EquipedItem2 == 0, 100, SeGetitem},
+    RisingItem(slot, {DrawChar, c.ImgPattern[1] + 119, c.EquipedItem2 == ActionNone, 100, SeGetitem},
                [] { Player.Gear[GearItem2] = GearJustObtained; });
 }
 
 void Gear3Item(int32_t slot) {
     const CharacterInfo& c = PlayedCharacter(Player.CharIndex);
-    RisingItem(slot, {DrawChar, c.ImgPattern[2] + 119, c.EquipedItem3 == 0, 100, SeGetitem},
+    RisingItem(slot, {DrawChar, c.ImgPattern[2] + 119, c.EquipedItem3 == ActionNone, 100, SeGetitem},
                [] { Player.Gear[GearItem3] = GearJustObtained; });
 }
 

@@ -12,83 +12,106 @@
 #include "world/map_scan.h"
 
 #include <array>
+#include <cstddef>
 
 int32_t ObjectTop = 0;
 
 namespace {
 
-using ObjectHandler = void (*)(int32_t slot);
-
-// Kinds 0..32; 32 occupies its slot and does nothing.
-constexpr std::array<ObjectHandler, 33> ItemHandlers = {
-    CoinBlockContent,                        // 0
-    MultiCoinContent,                        // 1
-    Gear1Item,                               // 2
-    Gear2Item,                               // 3
-    StarItem,                                // 4
-    HeartMushroom,                           // 5
-    BigHeartItem,                            // 6
-    HiddenCoinContent,                       // 7
-    HiddenHeartContent,                      // 8
-    HiddenOneUpContent,                      // 9
-    OneUpItem,                               // 10
-    AfterImageJumpItem,                      // 11
-    GrenadeItem,                             // 12
-    GrenadePackItem,                         // 13
-    PoisonMushroom,                          // 14
-    [](int32_t s) { CharChangeItem(s, 0); }, // 15
-    [](int32_t s) { CharChangeItem(s, 1); }, // 16
-    [](int32_t s) { CharChangeItem(s, 2); }, // 17
-    [](int32_t s) { CharChangeItem(s, 3); }, // 18
-    [](int32_t s) { CharChangeItem(s, 4); }, // 19
-    Gear3Item,                               // 20
-    ClockItem,                               // 21
-    DeadlyMushroom,                          // 22
-    [](int32_t s) { CharChangeItem(s, 5); }, // 23
-    [](int32_t s) { CharChangeItem(s, 6); }, // 24
-    [](int32_t s) { CharChangeItem(s, 7); }, // 25
-    [](int32_t s) { CharChangeItem(s, 8); }, // 26
-    [](int32_t s) { CharChangeItem(s, 9); }, // 27
-    GaugeRefillItem,                         // 28
-    StompItem,                               // 29
-    Permanent1Item,                          // 30
-    Permanent2Item,                          // 31
-    nullptr,                                 // 32
-};
-
-// Kinds 100..110; 107..109 occupy their slots and do nothing.
-constexpr std::array<ObjectHandler, 11> LiftHandlers = {
-    HorizontalLift, VerticalLift, CircleLiftB, CircleLiftA, FallingLift, FallingLiftDelayed,
-    CrusherBlock,   nullptr,      nullptr,     nullptr,     RailCart,
-};
-
-// Kinds 1000..1020; 1007..1020 occupy their slots and do nothing.
-constexpr std::array<ObjectHandler, 21> GimmickHandlers = {
-    SpringBoard,
-    FireBarCcw,
-    FireBarCw,
-    BlockBumpObject,
-    MissionGateLock,
-    DarknessObject,
-    [](int32_t s) { ItemReturnTimer(s, 300); },
-};
-
-ObjectHandler HandlerOf(int32_t kind) {
-    if (kind >= 0 && kind < static_cast<int32_t>(ItemHandlers.size())) return ItemHandlers[kind];
-    if (kind >= 100 && kind <= 110) return LiftHandlers[kind - 100];
-    if (kind >= 1000 && kind <= 1020) return GimmickHandlers[kind - 1000];
-    return nullptr;
+// A range of kind numbers: every number from First to Last gets a row, the named kinds theirs and
+// the others one that only occupies its slot; all take the range's Active.
+template <int32_t First, int32_t Last, std::size_t N>
+constexpr std::array<ObjectKindRow, Last - First + 1> RangeRows(const ObjectKindRow (&named)[N],
+                                                                int32_t active) {
+    std::array<ObjectKindRow, Last - First + 1> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Kind = First + static_cast<int32_t>(i);
+    for (const ObjectKindRow& row : named) rows[row.Kind - First] = row;
+    for (ObjectKindRow& row : rows) row.Active = active;
+    return rows;
 }
 
-bool IsRefusedKind(int32_t kind) {
-    return (kind >= 33 && kind <= 99) || (kind >= 111 && kind <= 999) || kind > 1020;
+// A kind named twice would lose one of its rows.
+template <std::size_t N> constexpr bool EachKindOnce(const ObjectKindRow (&named)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (named[i].Kind == named[j].Kind) return false;
+    return true;
 }
+
+// Item blocks and what they release.
+constexpr ObjectKindRow ItemKinds[] = {
+    {.Kind = ObjCoin, .Handler = CoinBlockContent},
+    {.Kind = ObjMultiCoin, .Handler = MultiCoinContent},
+    {.Kind = ObjPowerUp1, .Handler = Gear1Item},
+    {.Kind = ObjPowerUp2, .Handler = Gear2Item},
+    {.Kind = ObjStar, .Handler = StarItem, .Hops = true},
+    {.Kind = ObjHeartMushroom, .Handler = HeartMushroom, .Hops = true},
+    {.Kind = ObjBigHeart, .Handler = BigHeartItem, .Hops = true},
+    {.Kind = ObjHiddenCoin, .Handler = HiddenCoinContent, .HiddenBlock = true},
+    {.Kind = ObjHiddenHeartMushroom, .Handler = HiddenHeartContent, .HiddenBlock = true, .Hops = true},
+    {.Kind = ObjHidden1Up, .Handler = HiddenOneUpContent, .HiddenBlock = true, .Hops = true},
+    {.Kind = Obj1Up, .Handler = OneUpItem, .Hops = true},
+    {.Kind = ObjZanzouItem, .Handler = AfterImageJumpItem},
+    {.Kind = ObjGrenade, .Handler = GrenadeItem},
+    {.Kind = ObjGrenade3, .Handler = GrenadePackItem},
+    {.Kind = ObjPoisonMushroom, .Handler = PoisonMushroom, .Hops = true, .BurstRing = true},
+    {.Kind = ObjCharItem0, .Handler = [](int32_t s) { CharChangeItem(s, 0); }},
+    {.Kind = ObjCharItem1, .Handler = [](int32_t s) { CharChangeItem(s, 1); }},
+    {.Kind = ObjCharItem2, .Handler = [](int32_t s) { CharChangeItem(s, 2); }},
+    {.Kind = ObjCharItem3, .Handler = [](int32_t s) { CharChangeItem(s, 3); }},
+    {.Kind = ObjCharItem4, .Handler = [](int32_t s) { CharChangeItem(s, 4); }},
+    {.Kind = ObjPowerUp3, .Handler = Gear3Item},
+    {.Kind = ObjClock, .Handler = ClockItem},
+    {.Kind = ObjDeadlyMushroom, .Handler = DeadlyMushroom, .BurstRing = true},
+    {.Kind = ObjCharItem5, .Handler = [](int32_t s) { CharChangeItem(s, 5); }},
+    {.Kind = ObjCharItem6, .Handler = [](int32_t s) { CharChangeItem(s, 6); }},
+    {.Kind = ObjCharItem7, .Handler = [](int32_t s) { CharChangeItem(s, 7); }},
+    {.Kind = ObjCharItem8, .Handler = [](int32_t s) { CharChangeItem(s, 8); }},
+    {.Kind = ObjCharItem9, .Handler = [](int32_t s) { CharChangeItem(s, 9); }},
+    {.Kind = ObjRefill, .Handler = GaugeRefillItem},
+    {.Kind = ObjStompItem, .Handler = StompItem},
+    {.Kind = ObjPermanentItem1, .Handler = Permanent1Item},
+    {.Kind = ObjPermanentItem2, .Handler = Permanent2Item},
+};
+
+// Lifts, the crusher and the rail cart.
+constexpr ObjectKindRow LiftKinds[] = {
+    {.Kind = ObjLiftHorizontal, .Handler = HorizontalLift},
+    {.Kind = ObjLiftVertical, .Handler = VerticalLift},
+    {.Kind = ObjLiftCircleB, .Handler = CircleLiftB},
+    {.Kind = ObjLiftCircleA, .Handler = CircleLiftA},
+    {.Kind = ObjLiftFalling, .Handler = FallingLift},
+    {.Kind = ObjLiftFallingDelayed, .Handler = FallingLiftDelayed},
+    {.Kind = ObjCrusher, .Handler = CrusherBlock},
+    {.Kind = ObjRailCart, .Handler = RailCart},
+};
+
+// The spring board and the other free objects.
+constexpr ObjectKindRow GimmickKinds[] = {
+    {.Kind = ObjSpringBoard, .Handler = SpringBoard},
+    {.Kind = ObjFireBarCcw, .Handler = FireBarCcw},
+    {.Kind = ObjFireBarCw, .Handler = FireBarCw},
+    {.Kind = ObjBrickBump, .Handler = BlockBumpObject},
+    {.Kind = ObjGateLock, .Handler = MissionGateLock},
+    {.Kind = ObjFlicker, .Handler = DarknessObject},
+    {.Kind = ObjCellRestorer, .Handler = [](int32_t s) { ItemReturnTimer(s, 300); }},
+};
+
+static_assert(EachKindOnce(ItemKinds) && EachKindOnce(LiftKinds) && EachKindOnce(GimmickKinds));
+
+constexpr auto ItemRows = RangeRows<ObjCoin, ObjItemKindLast>(ItemKinds, ObjectItemBlock);
+constexpr auto LiftRows = RangeRows<ObjLiftHorizontal, ObjLiftKindLast>(LiftKinds, ObjectFreeMoving);
+constexpr auto GimmickRows = RangeRows<ObjSpringBoard, ObjGimmickKindLast>(GimmickKinds, ObjectFreeMoving);
+// The item range reaches below its first name: those numbers share one row that only occupies
+// its slot.
+constexpr ObjectKindRow BelowItemsRow{.Kind = ObjCoin - 1, .Active = ObjectItemBlock};
 
 constexpr int32_t ImgItemBlock = 20;
 constexpr int32_t ImgUsedBlock = 30;
 
-bool IsHiddenBlockKind(int32_t kind) {
-    return kind == 7 || kind == 8 || kind == 9;
+void RunKindHandler(int32_t slot) {
+    const ObjectKindRow* kind = FindObjectKind(MapObjects[slot].Kind);
+    if (kind && kind->Handler) kind->Handler(slot);
 }
 
 void UpdateItemBlock(int32_t slot) {
@@ -107,12 +130,10 @@ void UpdateItemBlock(int32_t slot) {
         }
     }
     if (obj.State == 1) obj.Age++;
-    if (obj.Alive == 1) {
-        if (ObjectHandler h = HandlerOf(obj.Kind)) h(slot);
-    }
+    if (obj.Alive == 1) RunKindHandler(slot);
 
     if (obj.Age < 5) {
-        if (!(IsHiddenBlockKind(obj.Kind) && obj.Age == 0)) {
+        if (!(ObjectKindHas(obj.Kind, &ObjectKindRow::HiddenBlock) && obj.Age == 0)) {
             const int32_t image = ImgItemBlock;
             AddSprites(StageDrawList, x, y, 4, DrawBlock, 1, 1, &image);
         }
@@ -141,9 +162,23 @@ void UpdateItemBlock(int32_t slot) {
 
 } // namespace
 
+const ObjectKindRow* FindObjectKind(int32_t kind) {
+    if (kind < ObjCoin) return &BelowItemsRow;
+    if (kind <= ObjItemKindLast) return &ItemRows[kind - ObjCoin];
+    if (kind >= ObjLiftHorizontal && kind <= ObjLiftKindLast) return &LiftRows[kind - ObjLiftHorizontal];
+    if (kind >= ObjSpringBoard && kind <= ObjGimmickKindLast) return &GimmickRows[kind - ObjSpringBoard];
+    return nullptr;
+}
+
+bool ObjectKindHas(int32_t kind, bool ObjectKindRow::*fact) {
+    const ObjectKindRow* row = FindObjectKind(kind);
+    return row && row->*fact;
+}
+
 int32_t InitMapObject(int32_t slot, int32_t row, int32_t col, int32_t kind) {
     if (GameState.BossDefeated) return 0;
-    if (IsRefusedKind(kind)) return 0;
+    const ObjectKindRow* kindRow = FindObjectKind(kind);
+    if (!kindRow) return 0;
     if (slot < 0 || slot >= MapObjectPoolSize) return 0;
     // One live object per map cell.
     if (row >= 0 && col >= 0) {
@@ -155,7 +190,7 @@ int32_t InitMapObject(int32_t slot, int32_t row, int32_t col, int32_t kind) {
     CMovableObject& obj = MapObjects[slot];
     if (obj.Active != 0) return 0;
 
-    obj.Active = kind < 100 ? ObjectItemBlock : ObjectFreeMoving;
+    obj.Active = kindRow->Active;
     obj.Dir = 0;
     obj.X = col * CellSize;
     obj.Y = row * CellSize;
@@ -189,7 +224,7 @@ void UpdateMapObjects() {
         if (obj.Active == ObjectItemBlock) {
             UpdateItemBlock(i);
         } else if (obj.Active == ObjectFreeMoving) {
-            if (ObjectHandler h = HandlerOf(obj.Kind)) h(i);
+            RunKindHandler(i);
         }
     }
 }

@@ -4,6 +4,8 @@
 // sprite layout every pooled actor uses.
 #pragma once
 
+#include "shell/data/kinds.h"
+
 #include <cstdint>
 #include <initializer_list>
 
@@ -11,60 +13,35 @@ class CMovableObject;
 
 // Active values of a MapObjects slot.
 constexpr int32_t ObjectFree = 0;
-constexpr int32_t ObjectFreeMoving = 1; // kinds 100 and above
-constexpr int32_t ObjectItemBlock = 2;  // kinds below 100
+constexpr int32_t ObjectFreeMoving = 1; // the lift and the gimmick ranges
+constexpr int32_t ObjectItemBlock = 2;  // the item range
 
-// The Kind of a map object.
-enum ObjectKind : int32_t {
-    ObjCoin = 0,
-    ObjMultiCoin = 1,
-    ObjPowerUp1 = 2,
-    ObjPowerUp2 = 3,
-    ObjStar = 4,
-    ObjHeartMushroom = 5,
-    ObjBigHeart = 6,
-    ObjHiddenCoin = 7,
-    ObjHiddenHeartMushroom = 8,
-    ObjHidden1Up = 9,
-    Obj1Up = 10,
-    ObjZanzouItem = 11,
-    ObjGrenade = 12,
-    ObjGrenade3 = 13,
-    ObjPoisonMushroom = 14,
-    ObjCharItem0 = 15, // .. 19 ObjCharItem4
-    ObjPowerUp3 = 20,
-    ObjClock = 21,
-    ObjDeadlyMushroom = 22,
-    ObjCharItem5 = 23, // .. 27 ObjCharItem9
-    ObjRefill = 28,
-    ObjStompItem = 29,
-    ObjPermanentItem1 = 30,
-    ObjPermanentItem2 = 31,
-    ObjLiftHorizontal = 100,
-    ObjLiftVertical = 101,
-    ObjLiftCircleB = 102,
-    ObjLiftCircleA = 103,
-    ObjLiftFalling = 104,
-    ObjLiftFallingDelayed = 105,
-    ObjCrusher = 106,
-    ObjRailCart = 110,
-    ObjRefused = 111, // what map chip 1104 asks for: the pool makes nothing of it
-    ObjSpringBoard = 1000,
-    ObjFireBarCcw = 1001,
-    ObjFireBarCw = 1002,
-    ObjBrickBump = 1003,
-    ObjGateLock = 1004,
-    ObjFlicker = 1005,
-    ObjCellRestorer = 1006,
+// What the pool, the player's probes and the drawing ask of a map-object kind (the kinds' names
+// are shell/data/kinds.h's). Every number the pool accepts has a row; one that names no kind only
+// occupies its slot, with what its range gives every kind.
+using ObjectHandler = void (*)(int32_t slot);
+struct ObjectKindRow {
+    int32_t Kind;
+    ObjectHandler Handler = nullptr;   // nullptr: the object only occupies its slot
+    int32_t Active = ObjectFreeMoving; // ObjectItemBlock for the item range
+    bool HiddenBlock = false;          // its block shows nothing until it is first hit from below
+    bool Hops = false;                 // a bump from below throws the moving item up
+    bool BurstRing = false;            // the stage drawing rings it while it bursts
 };
+
+// The row of a kind number; nullptr for the numbers the pool refuses.
+const ObjectKindRow* FindObjectKind(int32_t kind);
+// One fact of a kind's row (&ObjectKindRow::Hops, ...); a refused number has none.
+bool ObjectKindHas(int32_t kind, bool ObjectKindRow::*fact);
 
 // The highest slot InitMapObject has ever filled. Nothing lowers it, not even stage start; the
 // update and the drawing visit slots 0..ObjectTop.
 extern int32_t ObjectTop;
 
 // Fills MapObjects[slot] with an object of `kind` from cell (row, col). Refused (nothing changes)
-// while BossDefeated is set, for kinds 33..99, 111..999 and above 1020, when a live object already
-// comes from this cell, when the slot is in use or not a slot of the pool. 1 made, 0 refused.
+// while BossDefeated is set, for a number outside the three ranges of kinds, when a live object
+// already comes from this cell, when the slot is in use or not a slot of the pool. 1 made, 0
+// refused.
 int32_t InitMapObject(int32_t slot, int32_t row, int32_t col, int32_t kind);
 
 // The per-frame update: item blocks (bump from below, content, picture, water behind) and the

@@ -124,7 +124,9 @@ void DrawWindParticles() {
 void DrawBlastRings() {
     for (int32_t i = 0; i < MapObjectPoolSize; ++i) {
         CMovableObject& o = MapObjects[i];
-        if ((o.Kind != 14 && o.Kind != 22) || o.Active != ObjectItemBlock || o.SubState != 1) continue;
+        if (!ObjectKindHas(o.Kind, &ObjectKindRow::BurstRing) || o.Active != ObjectItemBlock ||
+            o.SubState != 1)
+            continue;
         o.Work[0] = o.Timer < 10 ? o.Timer * 5 + 10 : 60;
         if (o.Timer >= 30) o.SubState = 0;
         int32_t sx = 0;

@@ -43,7 +43,7 @@ struct BeamHitRow {
     bool Freezes; // a beaten non-reviving enemy becomes a frozen body that keeps who froze it
 };
 
-constexpr std::array<int32_t, 2> IceImmune = {13, 52};
+constexpr std::array<int32_t, 2> IceImmune = {EnemyKindMissile, EnemyKindVerticalDarter};
 
 // One row per HitTable value, in its order.
 constexpr std::array<BeamHitRow, 4> HitRows = {{

@@ -13,9 +13,24 @@ namespace {
 
 constexpr double Gravity = 9.8067 / 40;
 
-constexpr std::array<int32_t, 8> BulletImmune = {13, 29, 33, 34, 41, 42, 48, 52};
-constexpr std::array<int32_t, 8> FireballImmune = {11, 13, 14, 28, 29, 33, 48, 52};
-constexpr std::array<int32_t, 8> TailImmune = {11, 14, 29, 33, 34, 41, 42, 48};
+constexpr std::array<int32_t, 8> BulletImmune = {
+    EnemyKindMissile,
+    EnemyKindWallCrawler,
+    EnemyKindBoulder,
+    EnemyKindBouncer,
+    EnemyKindSpikedVerticalSine,
+    EnemyKindSpikedHorizontalSine,
+    EnemyKindWallCrawlerReverse,
+    EnemyKindVerticalDarter,
+};
+constexpr std::array<int32_t, 8> FireballImmune = {
+    EnemyKindPuncher,     EnemyKindMissile, EnemyKindBigPuncher,         EnemyKindLunger,
+    EnemyKindWallCrawler, EnemyKindBoulder, EnemyKindWallCrawlerReverse, EnemyKindVerticalDarter,
+};
+constexpr std::array<int32_t, 8> TailImmune = {
+    EnemyKindPuncher, EnemyKindBigPuncher,         EnemyKindWallCrawler,          EnemyKindBoulder,
+    EnemyKindBouncer, EnemyKindSpikedVerticalSine, EnemyKindSpikedHorizontalSine, EnemyKindWallCrawlerReverse,
+};
 
 bool ShooterScheme(int32_t mode) {
     return mode == ActionModeShooter || mode == ActionModeShooterFixed;
@@ -25,7 +40,7 @@ EnemyHitRule BulletRule(bool slow) {
     EnemyHitRule r;
     r.ImmuneKinds = BulletImmune.data();
     r.ImmuneCount = static_cast<int>(BulletImmune.size());
-    r.HiddenKind44 = true;
+    r.RefusePerched = true;
     r.OnlyAlive = true;
     r.Damage = 2;
     r.BossDamage = 1;
@@ -38,7 +53,7 @@ EnemyHitRule FireballRule(int32_t hitSound) {
     EnemyHitRule r;
     r.ImmuneKinds = FireballImmune.data();
     r.ImmuneCount = static_cast<int>(FireballImmune.size());
-    r.HiddenKind44 = true;
+    r.RefusePerched = true;
     r.RefuseDownedRevivers = true;
     r.SkipDowned = true;
     // A stomped body ends the fireball with its hit sound, though it takes no damage.

@@ -16,10 +16,31 @@ uint8_t UppercutReady = 1;
 
 namespace {
 
-constexpr std::array<int32_t, 9> BladeImmune = {13, 14, 29, 33, 34, 41, 42, 48, 52};
-constexpr std::array<int32_t, 7> FistImmune = {13, 29, 33, 34, 41, 42, 48};
-constexpr std::array<int32_t, 5> UppercutImmune = {29, 33, 41, 42, 48};
-constexpr std::array<int32_t, 2> TackleImmune = {29, 48};
+constexpr std::array<int32_t, 9> BladeImmune = {
+    EnemyKindMissile,
+    EnemyKindBigPuncher,
+    EnemyKindWallCrawler,
+    EnemyKindBoulder,
+    EnemyKindBouncer,
+    EnemyKindSpikedVerticalSine,
+    EnemyKindSpikedHorizontalSine,
+    EnemyKindWallCrawlerReverse,
+    EnemyKindVerticalDarter,
+};
+constexpr std::array<int32_t, 7> FistImmune = {
+    EnemyKindMissile,
+    EnemyKindWallCrawler,
+    EnemyKindBoulder,
+    EnemyKindBouncer,
+    EnemyKindSpikedVerticalSine,
+    EnemyKindSpikedHorizontalSine,
+    EnemyKindWallCrawlerReverse,
+};
+constexpr std::array<int32_t, 5> UppercutImmune = {
+    EnemyKindWallCrawler,        EnemyKindBoulder, EnemyKindSpikedVerticalSine, EnemyKindSpikedHorizontalSine,
+    EnemyKindWallCrawlerReverse,
+};
+constexpr std::array<int32_t, 2> TackleImmune = {EnemyKindWallCrawler, EnemyKindWallCrawlerReverse};
 
 // One row of the blows' numbers; R, C and H count down from the phase's frame e.
 struct BlowRow {

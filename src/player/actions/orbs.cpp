@@ -16,8 +16,24 @@ namespace {
 constexpr double Pi = 3.141593;
 constexpr double TwoPi = 6.283186;
 
-constexpr std::array<int32_t, 6> HomingImmune = {13, 29, 41, 42, 48, 52};
-constexpr std::array<int32_t, 8> CannonImmune = {13, 29, 33, 34, 41, 42, 48, 52};
+constexpr std::array<int32_t, 6> HomingImmune = {
+    EnemyKindMissile,
+    EnemyKindWallCrawler,
+    EnemyKindSpikedVerticalSine,
+    EnemyKindSpikedHorizontalSine,
+    EnemyKindWallCrawlerReverse,
+    EnemyKindVerticalDarter,
+};
+constexpr std::array<int32_t, 8> CannonImmune = {
+    EnemyKindMissile,
+    EnemyKindWallCrawler,
+    EnemyKindBoulder,
+    EnemyKindBouncer,
+    EnemyKindSpikedVerticalSine,
+    EnemyKindSpikedHorizontalSine,
+    EnemyKindWallCrawlerReverse,
+    EnemyKindVerticalDarter,
+};
 
 template <size_t N> constexpr int Count(const std::array<int32_t, N>&) {
     return static_cast<int>(N);
@@ -224,7 +240,7 @@ EnemyHitRule CannonRule(int32_t level) {
     EnemyHitRule r;
     r.ImmuneKinds = CannonImmune.data();
     r.ImmuneCount = Count(CannonImmune);
-    r.HiddenKind44 = true;
+    r.RefusePerched = true;
     r.OnlyAlive = true;
     r.Damage = 2 << level;
     r.BossDamage = 1 << level;
@@ -356,7 +372,7 @@ EnemyHitRule NeedleRule() {
     EnemyHitRule r;
     r.ImmuneKinds = CannonImmune.data();
     r.ImmuneCount = Count(CannonImmune);
-    r.HiddenKind44 = true;
+    r.RefusePerched = true;
     r.OnlyAlive = true;
     r.Damage = 2;
     r.BossDamage = 1;

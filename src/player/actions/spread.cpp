@@ -20,9 +20,18 @@ namespace {
 
 constexpr double Pi = 3.141593;
 constexpr double SpreadSpeed = 6;
-constexpr std::array<int32_t, 8> SpreadImmune = {13, 29, 33, 34, 41, 42, 48, 52};
+constexpr std::array<int32_t, 8> SpreadImmune = {
+    EnemyKindMissile,
+    EnemyKindWallCrawler,
+    EnemyKindBoulder,
+    EnemyKindBouncer,
+    EnemyKindSpikedVerticalSine,
+    EnemyKindSpikedHorizontalSine,
+    EnemyKindWallCrawlerReverse,
+    EnemyKindVerticalDarter,
+};
 // The boomerang and the whirlwind pass harmlessly over the same two kinds.
-constexpr std::array<int32_t, 2> SpinImmune = {13, 52};
+constexpr std::array<int32_t, 2> SpinImmune = {EnemyKindMissile, EnemyKindVerticalDarter};
 
 bool WalkingScheme(int32_t mode) {
     return mode == ActionModeSelect || mode == ActionModeDirect;
@@ -32,7 +41,7 @@ EnemyHitRule SpreadRule(int32_t age) {
     EnemyHitRule r;
     r.ImmuneKinds = SpreadImmune.data();
     r.ImmuneCount = static_cast<int>(SpreadImmune.size());
-    r.HiddenKind44 = true;
+    r.RefusePerched = true;
     r.OnlyAlive = true;
     r.Damage = 1;
     r.BossDamage = 1;

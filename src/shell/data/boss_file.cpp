@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "shell/data/config_file.h"
 #include "shell/data/data_reader.h"
+#include "shell/data/kinds.h"
 #include "shell/data/option_file.h"
 #include "shell/data/sound_table.h"
 
@@ -42,7 +43,7 @@ void SetBossDefaults() {
             phase.PhaseHP = DefaultPhaseHP[p];
             phase.BlastColor1 = GetColor(255, 255, 0);
             phase.BlastColor2 = GetColor(255, 255, 255);
-            phase.AttackMode = b + 1;
+            phase.AttackMode = AttackLob + b; // each boss the next mode
             phase.MoveMode = 0;
         }
     }
@@ -66,7 +67,8 @@ int ParseBossLine(char* line, BossInfo& boss, int phase) {
     BossPhase& p = boss.Phases[phase];
     if (MatchKey(line, "PhaseHP") && ReadIntValue(line, &value)) p.PhaseHP = Clamped(value, 1, 100, 30);
     if (MatchKey(line, "MoveMode") && ReadIntValue(line, &value)) p.MoveMode = Clamped(value, 0, 11, 0);
-    if (MatchKey(line, "AttackMode") && ReadIntValue(line, &value)) p.AttackMode = Clamped(value, 0, 11, 0);
+    if (MatchKey(line, "AttackMode") && ReadIntValue(line, &value))
+        p.AttackMode = Clamped(value, AttackNone, AttackModeCount - 1, AttackNone);
     if (MatchKey(line, "BlastColor1")) ReadColorValue(line, &p.BlastColor1);
     if (MatchKey(line, "BlastColor2")) ReadColorValue(line, &p.BlastColor2);
     return 0;

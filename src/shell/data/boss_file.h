@@ -10,7 +10,7 @@ struct BossPhase {
     int32_t PhaseHP = 0; // hit-point threshold of the phase
     unsigned int BlastColor1 = 0;
     unsigned int BlastColor2 = 0;
-    int32_t AttackMode = 0; // 0..11
+    int32_t AttackMode = 0; // an AttackMode
     int32_t MoveMode = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "shell/data/data_reader.h"
+#include "shell/data/kinds.h"
 
 constexpr int CharacterCount = 10;
 // Slots of the by-slot arrays: 0 the normal action, 4..6 items 1 to 3 (1..3 have no key).
@@ -27,7 +28,7 @@ struct CharacterInfo {
     int32_t Float = 0;
     int32_t MidairJump = 0; // -1 without limit
     int32_t Unused[3] = {0, 0, 0};
-    int32_t NormalAction0 = 0; // ActionKind
+    int32_t NormalAction0 = 0; // ActionKind, as are the three items
     int32_t EquipedItem1 = 0;
     int32_t EquipedItem2 = 0;
     int32_t EquipedItem3 = 0;
@@ -40,7 +41,7 @@ struct CharacterInfo {
     int32_t Zanzoujump = 0;
     unsigned int BlastColor1 = 0;
     unsigned int BlastColor2 = 0;
-    int32_t ActionMode = 0; // control scheme 0..4
+    int32_t ActionMode = 0; // control scheme, an ActionModeCode
     int32_t DashMode = 0;
     int32_t Power[ActionSlotCount] = {};
     int32_t PowerToBoss[ActionSlotCount] = {};

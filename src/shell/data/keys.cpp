@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "shell/data/game_state.h"
+#include "shell/data/kinds.h"
 #include "shell/data/option_file.h"
 
 uint8_t KeyStates[256];
@@ -81,8 +82,8 @@ void UpdateKeyStates(int actionMode) {
     if (GameState.FrameCount == 0) ShotCounter = 0;
     if (KeyStates[KeyX] == KeyPressed) ++ShotCounter;
     // Holding X in the shooter schemes keeps firing: a shot every 12 frames after the first 20.
-    if ((actionMode == 2 || actionMode == 3) && TapWindow[KeyX] < 10 && KeyStates[KeyX] == KeyHeld &&
-        GameState.FrameCount % 12 == 11)
+    if ((actionMode == ActionModeShooter || actionMode == ActionModeShooterFixed) && TapWindow[KeyX] < 10 &&
+        KeyStates[KeyX] == KeyHeld && GameState.FrameCount % 12 == 11)
         ++ShotCounter;
 }
 

@@ -59,7 +59,7 @@ int ItemKey(int gear) {
     return keys[gear - 1];
 }
 bool ItemDimmed(int gear) {
-    return ItemKey(gear) == 0 || Player.Gauge[3 + gear] <= 0;
+    return ItemKey(gear) == ActionNone || Player.Gauge[3 + gear] <= 0;
 }
 bool GrenadeDimmed() {
     return PlayedCharacter(Player.CharIndex).Grenade == 0;
@@ -193,11 +193,11 @@ void DrawGaugeBar(int slot, int x, int y, int textX, int textY, bool dimmed) {
 
 void DrawGearPanel(int actionMode) {
     switch (actionMode) {
-    case 0:
-    case 4: DrawSelectedGearPanel(); break;
-    case 1:
-    case 2:
-    case 3: DrawAllGearPanel(); break;
+    case ActionModeSelect:
+    case ActionMode4: DrawSelectedGearPanel(); break;
+    case ActionModeDirect:
+    case ActionModeShooter:
+    case ActionModeShooterFixed: DrawAllGearPanel(); break;
     default: break;
     }
 }

@@ -67,8 +67,8 @@ void DrawHitPoints(const StageInfo& stage) {
 int BossGaugeDrop(int actionMode) {
     constexpr int BelowStackedScores = 15;
     switch (actionMode) {
-    case 0: return 0;
-    case 1: return 40;
+    case ActionModeSelect: return 0;
+    case ActionModeDirect: return 40;
     default: return BelowStackedScores;
     }
 }
@@ -123,7 +123,7 @@ void DrawScores(const StageInfo& stage, int actionMode) {
     char high[sizeof stage.StringHighscore + 16];
     std::snprintf(score, sizeof score, "%s %06d", stage.StringScore, GameState.Score);
     std::snprintf(high, sizeof high, "%s %06d", stage.StringHighscore, GameState.HighScore);
-    if (actionMode == 0) {
+    if (actionMode == ActionModeSelect) {
         DrawHudText(50, 30, score, FontInfo, 2);
         DrawHudText(270, 30, high, FontInfo, 2);
     } else {
@@ -255,7 +255,7 @@ void DrawHud(int32_t stage) {
     DrawHitPoints(info);
     if (GameState.BattleLock == 1) {
         DrawBossGauges(BossGaugeDrop(actionMode));
-        DrawMissionDemand(actionMode == 1 ? 50 : 0);
+        DrawMissionDemand(actionMode == ActionModeDirect ? 50 : 0);
     }
     DrawScores(info, actionMode);
     DrawRedCoins(info);
