@@ -33,7 +33,7 @@ struct SoundEntry {
     // A short compressed file, decoded on its first play rather than at load.
     std::string Deferred;
     Mix_Music* Music = nullptr;
-    int Volume = 255;    // the kit's scale 0..255
+    int Volume = 255;    // the game's scale 0..255
     int Channel = -1;    // the channel a chunk last started on
     double ResumeAt = 0; // where a stopped music goes on when played without the top flag
 };
@@ -54,7 +54,7 @@ SoundEntry* FindSound(int handle, int* indexOut = nullptr) {
     return &Snd.Entries[i];
 }
 
-// The kit's volume is logarithmic: 255 is full, 0 silent, and in between the attenuation in
+// The game's volume scale is logarithmic: 255 is full, 0 silent, and in between the attenuation in
 // decibels is 10 * log10(v / 255) (so 127 is about -3 dB, 15 about -12 dB). SDL_mixer's volume
 // is linear in amplitude 0..128, so the amplitude is sqrt(v / 255).
 int MixerVolume(int v) {
@@ -231,7 +231,7 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag) {
     SoundEntry* e = FindSound(handle, &i);
     if (!e) return -1;
     DecodeDeferred(*e);
-    bool loop = playType == DX_PLAYTYPE_LOOP;
+    bool loop = playType == PlayLoop;
     if (e->Music) {
         if (MusicPlaying(i)) {
             if (!topPositionFlag) return 0;
@@ -262,8 +262,8 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag) {
         Snd.ChannelOwner[ch] = i;
         e->Channel = ch;
     }
-    if (playType == DX_PLAYTYPE_NORMAL) {
-        // The kit's blocking play: wait for the end (a looping sound is not waited for).
+    if (playType == PlayWait) {
+        // A blocking play waits for the end (a looping sound is not waited for).
         while (CheckSoundMem(handle) == 1) SDL_Delay(5);
     }
     return 0;

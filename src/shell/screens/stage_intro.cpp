@@ -63,5 +63,5 @@ void UpdateStageIntro() {
     GameState.Scene = SceneCharSelect;
     const int intro = CurrentStage().BgmIntro;
     if (intro != -1) StopBgm(intro);
-    if (BgmHandles[BgmCharSelect] != -1) PlayBgm(BgmHandles[BgmCharSelect], DX_PLAYTYPE_LOOP);
+    if (BgmHandles[BgmCharSelect] != -1) PlayBgm(BgmHandles[BgmCharSelect], PlayLoop);
 }
