@@ -38,7 +38,7 @@ bool EnterSampleStage(int n) {
     char name[32];
     StageFileName(n, name, sizeof name);
     if (LoadStageFile(name, n) != 0 || EnterStageDirectly(n, 0) != 0) return false;
-    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawScreen(ScreenBack);
     std::memset(KeyStates, 0, sizeof KeyStates);
     for (int i = 0; i < 80; ++i) StageFrame(n);
     return true;

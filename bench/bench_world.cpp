@@ -80,7 +80,7 @@ BENCHMARK(BM_DrawListFillAndClear);
 // 2280 entries spread over the whole stage (most outside the screen), painted layer by layer.
 void BM_DrawListFullFrame(benchmark::State& state) {
     EnsureHeadlessPlatform();
-    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawScreen(ScreenBack);
     ResetWorld(6, 1);
     int tiles[3] = {-1, -1, -1};
     std::string path = std::string(ORV_FIXTURES) + "/world/tiles.png";

@@ -557,8 +557,8 @@ TEST_F(BossFight, TheFightsMusicAndTheCameraReturnAfterTheDefeat) {
         BgmHandles[BgmVsBoss] = commonLoaded ? common : -1;
         Bosses[0].BGM = own;
         Bosses[3].BGM = otherBoss;
-        PlayBgm(stageMusic, DX_PLAYTYPE_LOOP);
-        PlayBgm(otherBoss, DX_PLAYTYPE_LOOP);
+        PlayBgm(stageMusic, PlayLoop);
+        PlayBgm(otherBoss, PlayLoop);
         Lock();
         EXPECT_TRUE(Playing(own));
         EXPECT_FALSE(Playing(stageMusic));
@@ -610,7 +610,7 @@ TEST_F(BossFight, ABossLeftBehindAliveReleasesTheLockAndComesBack) {
     ASSERT_NE(stageMusic, -1);
     Stages[WorldTestStage].BackgroundMusic = stageMusic;
     BgmHandles[BgmVsBoss] = common;
-    PlayBgm(stageMusic, DX_PLAYTYPE_LOOP);
+    PlayBgm(stageMusic, PlayLoop);
     Lock();
     EXPECT_TRUE(Playing(common));
     EXPECT_FALSE(Playing(stageMusic));

@@ -92,7 +92,7 @@ TEST_F(ConfigFile, EveryKeyOfTheFixtureReachesItsField) {
          .holds = [&] { return std::strcmp(c.MenuCaption[2], "CONTINUE2") == 0; }},
         {.name = "StringLogout", .holds = [&] { return std::strcmp(c.StringLogout, "おわる") == 0; }},
         {.name = "StringTitle", .holds = [&] { return std::strcmp(c.StringTitle, "テストの冒険") == 0; }},
-        {.name = "DirectoryOfMap (Windows separator)",
+        {.name = "DirectoryOfMap (backslash separator)",
          .holds = [&] { return std::strcmp(c.DirectoryOfMap, "Data/map") == 0; }},
         {.name = "DirectoryOfChars",
          .holds = [&] { return std::strcmp(c.DirectoryOfChars, "Data/chars") == 0; }},

@@ -65,7 +65,7 @@ class Sheets : public ::testing::Test {
         ASSERT_TRUE(Temp.Enter());
         MakeColors();
         SetGameDefaults();
-        SetDrawScreen(DX_SCREEN_BACK);
+        SetDrawScreen(ScreenBack);
     }
     // Draws one cell at the top left of a cleared screen and reads its middle.
     static uint32_t Sample(int handle, int w, int h) {

@@ -170,14 +170,14 @@ TEST_F(SoundFiles, PlayHelpersHonourTheirSwitch) {
     ASSERT_NE(music, -1);
 
     Options.UseSoundEffect = 0;
-    EXPECT_EQ(PlaySe(effect, DX_PLAYTYPE_BACK), -1);
+    EXPECT_EQ(PlaySe(effect, PlayBackground), -1);
     EXPECT_EQ(CheckSoundMem(effect), 0);
     // The music switch does not stand in the way of effects.
     Options.UseSoundEffect = 1;
     Options.UseBackgroundMusic = 0;
-    EXPECT_EQ(PlaySe(effect, DX_PLAYTYPE_BACK), 0);
+    EXPECT_EQ(PlaySe(effect, PlayBackground), 0);
     EXPECT_EQ(CheckSoundMem(effect), 1);
-    EXPECT_EQ(PlayBgm(music, DX_PLAYTYPE_LOOP), -1);
+    EXPECT_EQ(PlayBgm(music, PlayLoop), -1);
     EXPECT_EQ(CheckSoundMem(music), 0);
     Options.UseSoundEffect = 0;
     EXPECT_EQ(StopSe(effect), -1);
@@ -187,7 +187,7 @@ TEST_F(SoundFiles, PlayHelpersHonourTheirSwitch) {
     EXPECT_EQ(CheckSoundMem(effect), 0);
 
     Options.UseBackgroundMusic = 1;
-    EXPECT_EQ(PlayBgm(music, DX_PLAYTYPE_LOOP), 0);
+    EXPECT_EQ(PlayBgm(music, PlayLoop), 0);
     EXPECT_EQ(CheckSoundMem(music), 1);
     EXPECT_EQ(StopBgm(music), 0);
     EXPECT_EQ(CheckSoundMem(music), 0);
@@ -200,8 +200,8 @@ TEST_F(SoundFiles, TurningMusicOffStopsWhatIsPlaying) {
     Stages[3].BackgroundMusic = LoadSoundMem("snd/music/menu.wav");
     ASSERT_NE(BgmHandles[BgmTitle], -1);
     ASSERT_NE(Stages[3].BackgroundMusic, -1);
-    PlayBgm(BgmHandles[BgmTitle], DX_PLAYTYPE_LOOP);
-    PlaySoundMem(Stages[3].BackgroundMusic, DX_PLAYTYPE_LOOP);
+    PlayBgm(BgmHandles[BgmTitle], PlayLoop);
+    PlaySoundMem(Stages[3].BackgroundMusic, PlayLoop);
     ASSERT_EQ(CheckSoundMem(BgmHandles[BgmTitle]), 1);
     SetMusicSwitch(0);
     EXPECT_EQ(Options.UseBackgroundMusic, 0);

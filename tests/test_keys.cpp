@@ -77,7 +77,7 @@ TEST_P(DoubleTapTest, SecondPressWithinTheWindow) {
     EXPECT_EQ(DoubleTap[KeyArrowLeft], 0) << "released, the flag clears";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, DoubleTapTest,
+INSTANTIATE_TEST_SUITE_P(TapWindows, DoubleTapTest,
                          ::testing::Values(TapCase{.secondPressFrame = 2, .doubleTap = true},
                                            TapCase{.secondPressFrame = 10, .doubleTap = true},
                                            TapCase{.secondPressFrame = 29, .doubleTap = true},
@@ -108,10 +108,10 @@ TEST_P(PadFoldTest, PadInputHoldsItsKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PadFoldTest,
-                         ::testing::Values(FoldCase{.padState = PAD_INPUT_UP, .key = KeyArrowUp},
-                                           FoldCase{.padState = PAD_INPUT_DOWN, .key = KeyArrowDown},
-                                           FoldCase{.padState = PAD_INPUT_LEFT, .key = KeyArrowLeft},
-                                           FoldCase{.padState = PAD_INPUT_RIGHT, .key = KeyArrowRight},
+                         ::testing::Values(FoldCase{.padState = PadUp, .key = KeyArrowUp},
+                                           FoldCase{.padState = PadDown, .key = KeyArrowDown},
+                                           FoldCase{.padState = PadLeft, .key = KeyArrowLeft},
+                                           FoldCase{.padState = PadRight, .key = KeyArrowRight},
                                            FoldCase{.padState = 0x10, .key = KeyZ},
                                            FoldCase{.padState = 0x20, .key = KeyX},
                                            FoldCase{.padState = 0x40, .key = KeyC},

@@ -221,7 +221,7 @@ TEST_F(MainLoopTest, SmallScreenInFullScreenGetsBlackBorders) {
     ScreenWidth = 512;
     ScreenHeight = 352;
     Options.ScreenMode = 1;
-    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawScreen(ScreenBack);
     DrawBox(0, 0, 640, 480, GetColor(255, 255, 255), 1);
     DrawScene();
     EXPECT_EQ(PlatformGetPixel(600, 100), 0u);

@@ -302,7 +302,7 @@ class MusicTest : public MenuTest {
 
 TEST_F(MusicTest, UncheckingTheMusicBoxStopsTheStageMusicAtOnce) {
     Options.UseBackgroundMusic = 1;
-    ASSERT_EQ(PlayBgm(Music, DX_PLAYTYPE_LOOP), 0);
+    ASSERT_EQ(PlayBgm(Music, PlayLoop), 0);
     ASSERT_EQ(CheckSoundMem(Music), 1);
     MenuCommand(CommandSettings);
     PlatformDialogClick(SettingsDialog, IdUseBgmCheck);
@@ -333,7 +333,7 @@ TEST_F(MusicTest, ResetMidStageStopsTheMusicAndStartsANewGameForfeitingTheScore)
     GameState.GameOverTimer = 30;
     GameState.CheckpointReached = 1;
     GameState.StageEntryMode = EntryRunning;
-    ASSERT_EQ(PlayBgm(Music, DX_PLAYTYPE_LOOP), 0);
+    ASSERT_EQ(PlayBgm(Music, PlayLoop), 0);
 
     EXPECT_EQ(MenuCommand(CommandReset), 0);
     EXPECT_EQ(CheckSoundMem(Music), 0);
@@ -587,7 +587,7 @@ bool LooksLikeMenuBar(uint32_t p) {
 }
 
 void FillBackScreenRed() {
-    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawScreen(ScreenBack);
     DrawBox(0, 0, 640, 480, GetColor(255, 0, 0), 1);
     PlatformCaptureWindow();
     ScreenFlip();
@@ -659,7 +659,7 @@ TEST_F(MenuTest, KeysTypedIntoAFocusedDialogDoNotReachTheGame) {
     auto xDown = [] {
         char k[256];
         GetHitKeyStateAll(k);
-        return k[KEY_INPUT_X] != 0;
+        return k[RawKeyX] != 0;
     };
     MenuCommand(CommandJoypad);
     ScreenFlip(); // the dialog comes up with the focus
@@ -673,7 +673,7 @@ TEST_F(MenuTest, KeysTypedIntoAFocusedDialogDoNotReachTheGame) {
     EXPECT_EQ(IsWindowVisible(JoypadDialog), 0);
     char k[256];
     GetHitKeyStateAll(k);
-    EXPECT_EQ(k[KEY_INPUT_ESCAPE], 0);
+    EXPECT_EQ(k[RawKeyEscape], 0);
     key(SDL_SCANCODE_ESCAPE, false);
 
     ScreenFlip(); // no dialog any more: keys are the game's again

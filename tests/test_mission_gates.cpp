@@ -91,7 +91,7 @@ TEST_F(MissionGates, TheGateOpensWhenItsCountOfEnemiesIsBeatenAndTheMusicFollows
     PlayStageText(GateStage(1, 40, 44, 26, 34, "21..21"));
     Stages[1].BackgroundMusic = stageMusic;
     BgmHandles[BgmMissionGate] = gateMusic;
-    PlayBgm(stageMusic, DX_PLAYTYPE_LOOP);
+    PlayBgm(stageMusic, PlayLoop);
 
     StageFrame();
     ASSERT_EQ(GameState.BattleLock, 1) << "the gate came into view";

@@ -17,7 +17,7 @@ struct RectCase {
     RECT Expected;
 };
 
-TEST(PlatformRect, IntersectRectHasTheWindowsMeaning) {
+TEST(PlatformRect, IntersectRectLeavesRightAndBottomOut) {
     const RectCase cases[] = {
         {.A = {0, 0, 10, 10}, .B = {5, 5, 15, 15}, .Result = 1, .Expected = {5, 5, 10, 10}},
         // One inside the other

@@ -86,11 +86,11 @@ class PlatformDraw : public ::testing::Test {
     void SetUp() override {
         SetDoubleStartValidFlag(1);
         ASSERT_EQ(SetGraphMode(640, 480, 16), 0);
-        ASSERT_EQ(DxLib_Init(), 0);
-        SetDrawScreen(DX_SCREEN_BACK);
+        ASSERT_EQ(PlatformInit(), 0);
+        SetDrawScreen(ScreenBack);
         ClearDrawScreen();
     }
-    void TearDown() override { DxLib_End(); }
+    void TearDown() override { PlatformEnd(); }
 };
 
 TEST_F(PlatformDraw, FilledBoxExcludesRightAndBottomEdges) {
@@ -129,20 +129,15 @@ TEST_F(PlatformDraw, BlendModesMixWithTheScreen) {
     };
     // Over a grey of 100: alpha 128 of white, add 128 of (100, 50, 0), alpha above 255 clamps.
     const Case cases[] = {
-        {.Mode = DX_BLENDMODE_ALPHA,
-         .Param = 128,
-         .Color = GetColor(255, 255, 255),
-         .R = 177,
-         .G = 177,
-         .B = 177},
-        {.Mode = DX_BLENDMODE_ADD, .Param = 128, .Color = GetColor(100, 50, 0), .R = 150, .G = 125, .B = 100},
-        {.Mode = DX_BLENDMODE_ADD, .Param = 255, .Color = GetColor(200, 0, 0), .R = 255, .G = 100, .B = 100},
-        {.Mode = DX_BLENDMODE_ALPHA, .Param = 300, .Color = GetColor(0, 0, 255), .R = 0, .G = 0, .B = 255},
-        {.Mode = DX_BLENDMODE_ALPHA, .Param = 0, .Color = GetColor(255, 0, 0), .R = 100, .G = 100, .B = 100},
-        {.Mode = DX_BLENDMODE_NOBLEND, .Param = 10, .Color = GetColor(0, 255, 0), .R = 0, .G = 255, .B = 0}};
+        {.Mode = BlendAlpha, .Param = 128, .Color = GetColor(255, 255, 255), .R = 177, .G = 177, .B = 177},
+        {.Mode = BlendAdd, .Param = 128, .Color = GetColor(100, 50, 0), .R = 150, .G = 125, .B = 100},
+        {.Mode = BlendAdd, .Param = 255, .Color = GetColor(200, 0, 0), .R = 255, .G = 100, .B = 100},
+        {.Mode = BlendAlpha, .Param = 300, .Color = GetColor(0, 0, 255), .R = 0, .G = 0, .B = 255},
+        {.Mode = BlendAlpha, .Param = 0, .Color = GetColor(255, 0, 0), .R = 100, .G = 100, .B = 100},
+        {.Mode = BlendNone, .Param = 10, .Color = GetColor(0, 255, 0), .R = 0, .G = 255, .B = 0}};
     int x = 0;
     for (const Case& c : cases) {
-        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        SetDrawBlendMode(BlendNone, 0);
         DrawBox(x, 0, x + 10, 10, GetColor(100, 100, 100), 1);
         SetDrawBlendMode(c.Mode, c.Param);
         DrawBox(x, 0, x + 10, 10, c.Color, 1);
@@ -395,7 +390,7 @@ TEST_F(PlatformDraw, JpegPicturesLoadAndAreOpaque) {
     ExpectNear(PlatformGetPixel(8, 8), 40, 120, 200, 6);
 }
 
-TEST_F(PlatformDraw, WindowsPathsAndLetterCaseFindTheFile) {
+TEST_F(PlatformDraw, BackslashPathsAndLetterCaseFindTheFile) {
     std::string dir = TempDir() + "/Img";
     mkdir(dir.c_str(), 0700);
     std::vector<uint32_t> px(4, 0xFF00FF00u);
@@ -440,16 +435,16 @@ TEST_F(PlatformDraw, DrawAreaClipsLaterDrawing) {
 }
 
 TEST_F(PlatformDraw, FrontScreenShowsDrawingAtOnceAndFlipShowsTheBackScreen) {
-    SetDrawScreen(DX_SCREEN_FRONT);
+    SetDrawScreen(ScreenFront);
     DrawBox(0, 0, 10, 10, GetColor(255, 0, 0), 1);
     EXPECT_EQ(PlatformGetPixel(5, 5), Red); // read from the front screen now
-    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawScreen(ScreenBack);
     ClearDrawScreen();
     DrawBox(0, 0, 10, 10, GetColor(0, 255, 0), 1);
     EXPECT_EQ(ScreenFlip(), 0);
     EXPECT_EQ(PlatformGetPixel(5, 5), Green);
     // Going back to the front screen continues from what is shown.
-    SetDrawScreen(DX_SCREEN_FRONT);
+    SetDrawScreen(ScreenFront);
     EXPECT_EQ(PlatformGetPixel(5, 5), Green);
     std::string shot = TempDir() + "/shot.png";
     EXPECT_EQ(PlatformSaveScreenPng(shot.c_str()), 0);
@@ -462,11 +457,11 @@ TEST_F(PlatformDraw, FrontScreenShowsDrawingAtOnceAndFlipShowsTheBackScreen) {
 
 TEST_F(PlatformDraw, ClearDrawScreenClearsEverythingToBlack) {
     SetDrawArea(0, 0, 5, 5);
-    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 10);
+    SetDrawBlendMode(BlendAlpha, 10);
     DrawBox(0, 0, 5, 5, GetColor(255, 255, 255), 1);
     SetDrawArea(0, 0, 640, 480);
     DrawBox(100, 100, 110, 110, GetColor(255, 255, 255), 1);
-    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    SetDrawBlendMode(BlendNone, 0);
     ClearDrawScreen();
     std::vector<uint32_t> all(640 * 480, 1);
     ASSERT_EQ(PlatformReadScreen(all.data()), 0);
@@ -480,7 +475,7 @@ TEST_F(PlatformDraw, HandlesSurviveTheScreenModeSwitch) {
     EXPECT_EQ(ChangeWindowMode(0), 0);
     EXPECT_EQ(PlatformIsWindowMode(), 0);
     EXPECT_EQ(ChangeWindowMode(1), 0);
-    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawScreen(ScreenBack);
     DrawGraph(0, 0, h, 1);
     EXPECT_EQ(PlatformGetPixel(2, 2), Red);
 }
@@ -491,7 +486,7 @@ TEST_F(PlatformDraw, GraphModeSizes) {
     EXPECT_EQ(SetGraphMode(512, 352, 16), 0);
     EXPECT_EQ(PlatformScreenWidth(), 512);
     EXPECT_EQ(PlatformScreenHeight(), 352);
-    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawScreen(ScreenBack);
     DrawBox(500, 340, 512, 352, GetColor(255, 0, 0), 1);
     EXPECT_EQ(PlatformGetPixel(511, 351), Red);
     EXPECT_EQ(PlatformGetPixel(512, 351), 0u); // outside the screen reads 0
@@ -517,14 +512,14 @@ TEST(PlatformStart, SecondCopyIsRefusedUnlessAllowed) {
     ASSERT_GE(fd, 0);
     ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0); // as if another copy ran
     SetDoubleStartValidFlag(0);
-    EXPECT_EQ(DxLib_Init(), -1);
+    EXPECT_EQ(PlatformInit(), -1);
     SetDoubleStartValidFlag(1);
-    EXPECT_EQ(DxLib_Init(), 0);
-    DxLib_End();
+    EXPECT_EQ(PlatformInit(), 0);
+    PlatformEnd();
     flock(fd, LOCK_UN);
     SetDoubleStartValidFlag(0);
-    EXPECT_EQ(DxLib_Init(), 0);
-    DxLib_End();
+    EXPECT_EQ(PlatformInit(), 0);
+    PlatformEnd();
     SetDoubleStartValidFlag(1);
     close(fd);
 }
@@ -537,13 +532,13 @@ TEST(PlatformStart, NoDisplayMeansNoStart) {
     std::string saved = getenv("SDL_VIDEODRIVER") ? getenv("SDL_VIDEODRIVER") : "";
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     SetDoubleStartValidFlag(1);
-    EXPECT_EQ(DxLib_Init(), -1);
+    EXPECT_EQ(PlatformInit(), -1);
     EXPECT_EQ(ProcessMessage(), -1);
     EXPECT_EQ(LoadGraph("x.png"), -1);
     setenv("SDL_VIDEODRIVER", saved.empty() ? "dummy" : saved.c_str(), 1);
-    EXPECT_EQ(DxLib_Init(), 0); // and a later start still works
+    EXPECT_EQ(PlatformInit(), 0); // and a later start still works
     EXPECT_EQ(ProcessMessage(), 0);
-    DxLib_End();
+    PlatformEnd();
 }
 
 } // namespace

@@ -102,7 +102,7 @@ std::vector<uint32_t> Shown() {
 
 struct DrawCase {
     const char* Name;
-    int Blend = DX_BLENDMODE_NOBLEND;
+    int Blend = BlendNone;
     int Param = 255;
     int Bright = 255;
     int Trans = 1;
@@ -115,10 +115,10 @@ const DrawCase Cases[] = {
     {.Name = "dimmed and turned", .Bright = 100, .Turned = true},
     {.Name = "turned", .Turned = true},
     {.Name = "opaque copy dimmed", .Bright = 150, .Trans = 0},
-    {.Name = "alpha half dimmed", .Blend = DX_BLENDMODE_ALPHA, .Param = 128, .Bright = 200},
-    {.Name = "alpha full dimmed and turned", .Blend = DX_BLENDMODE_ALPHA, .Bright = 90, .Turned = true},
-    {.Name = "added dimmed", .Blend = DX_BLENDMODE_ADD, .Param = 200, .Bright = 120},
-    {.Name = "subtracted turned", .Blend = DX_BLENDMODE_SUB, .Param = 255, .Bright = 180, .Turned = true},
+    {.Name = "alpha half dimmed", .Blend = BlendAlpha, .Param = 128, .Bright = 200},
+    {.Name = "alpha full dimmed and turned", .Blend = BlendAlpha, .Bright = 90, .Turned = true},
+    {.Name = "added dimmed", .Blend = BlendAdd, .Param = 200, .Bright = 120},
+    {.Name = "subtracted turned", .Blend = BlendSub, .Param = 255, .Bright = 180, .Turned = true},
 };
 
 class PlatformShortcuts : public ::testing::Test {
@@ -126,7 +126,7 @@ class PlatformShortcuts : public ::testing::Test {
     void SetUp() override { EnsureHeadlessPlatform(); }
     void TearDown() override {
         PlatformUseDrawShortcuts(1);
-        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
+        SetDrawBlendMode(BlendNone, 255);
         SetDrawBright(255, 255, 255);
     }
 };
@@ -134,7 +134,7 @@ class PlatformShortcuts : public ::testing::Test {
 // A striped ground, then the cells at whole and half positions near the edges, whole and in parts.
 void DrawScene(const DrawCase& c, const int* cells, int upperHalf) {
     ClearDrawScreen();
-    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
+    SetDrawBlendMode(BlendNone, 255);
     SetDrawBright(255, 255, 255);
     for (int i = 0; i < 16; ++i) DrawBox(i * 40, 0, i * 40 + 20, 480, GetColor(i * 16, 255 - i * 16, 90), 1);
     SetDrawBlendMode(c.Blend, c.Param);
@@ -158,7 +158,7 @@ void DrawScene(const DrawCase& c, const int* cells, int upperHalf) {
 }
 
 TEST_F(PlatformShortcuts, PicturesDrawTheSameInEveryBlendBrightnessAndSide) {
-    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawScreen(ScreenBack);
     const std::string sheet = WriteSheet();
     int cells[2] = {-1, -1};
     ASSERT_EQ(LoadDivGraph(sheet.c_str(), 2, 2, 1, 32, 32, cells), 0);
@@ -181,7 +181,7 @@ TEST_F(PlatformShortcuts, PicturesDrawTheSameInEveryBlendBrightnessAndSide) {
 // An opaque picture is kept in the screen's own format: it draws as the same picture with an
 // alpha channel does, in every blend, brightness and side.
 TEST_F(PlatformShortcuts, OpaquePictureDrawsLikeOneWithAlpha) {
-    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawScreen(ScreenBack);
     int cells[2] = {-1, -1};
     ASSERT_EQ(LoadDivGraph(WriteSheet().c_str(), 2, 2, 1, 32, 32, cells), 0);
     const int opaque = LoadGraph(WriteOpaqueSheet().c_str());
@@ -201,16 +201,16 @@ TEST_F(PlatformShortcuts, OpaquePictureDrawsLikeOneWithAlpha) {
 
 // The window shows the back screen exactly as it was drawn, whatever format the screens are in.
 TEST_F(PlatformShortcuts, PresentedPictureIsTheBackScreen) {
-    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawScreen(ScreenBack);
     int cells[2] = {-1, -1};
     ASSERT_EQ(LoadDivGraph(WriteSheet().c_str(), 2, 2, 1, 32, 32, cells), 0);
     const int opaque = LoadGraph(WriteOpaqueSheet().c_str());
     const int mixed[2] = {opaque, cells[1]};
     for (const DrawCase& c : Cases) {
         DrawScene(c, mixed, cells[1]);
-        SetDrawBlendMode(DX_BLENDMODE_ADD, 90);
+        SetDrawBlendMode(BlendAdd, 90);
         DrawBox(100, 200, 400, 300, GetColor(40, 200, 250), 1);
-        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
+        SetDrawBlendMode(BlendNone, 255);
         const std::vector<uint32_t> drawn = Screen();
         ScreenFlip();
         const std::vector<uint32_t> shown = Shown();
@@ -219,7 +219,7 @@ TEST_F(PlatformShortcuts, PresentedPictureIsTheBackScreen) {
 }
 
 TEST_F(PlatformShortcuts, ClearLeftOutOnlyWhereTheWholeScreenIsPaintedOver) {
-    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawScreen(ScreenBack);
     DrawBox(0, 0, 640, 480, GetColor(200, 10, 10), 1);
     ScreenFlip();
     // A box short of the screen by a pixel leaves the rest cleared.
@@ -229,9 +229,9 @@ TEST_F(PlatformShortcuts, ClearLeftOutOnlyWhereTheWholeScreenIsPaintedOver) {
     EXPECT_EQ(PlatformGetPixel(0, 10), 0x0000FFu);
     // A see-through box over the whole screen shows the clear through it.
     ClearDrawScreen();
-    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 128);
+    SetDrawBlendMode(BlendAlpha, 128);
     DrawBox(0, 0, 640, 480, GetColor(0, 0, 255), 1);
-    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
+    SetDrawBlendMode(BlendNone, 255);
     EXPECT_EQ(PlatformGetPixel(5, 5) & 0xFFFF00u, 0u);
     // A draw area short of the screen keeps the clear outside it.
     DrawBox(0, 0, 640, 480, GetColor(200, 10, 10), 1);
@@ -256,7 +256,7 @@ TEST_F(PlatformShortcuts, SampleStagesDrawTheSameFramesBothWays) {
             HoldKeys({});
             for (int frame = 0; frame < 150; ++frame) {
                 // Walking left from frame 100 on shows the player and the sheets mirrored.
-                if (frame == 100) HoldKeys({KEY_INPUT_LEFT});
+                if (frame == 100) HoldKeys({RawKeyLeft});
                 ASSERT_EQ(RunFrames(1), 1);
                 if (frame % 10 == 9) runs[way].push_back(Screen());
             }

@@ -50,9 +50,9 @@ class PlatformSound : public ::testing::Test {
   protected:
     void SetUp() override {
         SetDoubleStartValidFlag(1);
-        ASSERT_EQ(DxLib_Init(), 0);
+        ASSERT_EQ(PlatformInit(), 0);
     }
-    void TearDown() override { DxLib_End(); }
+    void TearDown() override { PlatformEnd(); }
     // Waits (at most a few seconds) for a sound to stop on its own.
     static bool EndsWithin(int handle, int ms) {
         for (int waited = 0; waited < ms; waited += 10) {
@@ -67,19 +67,19 @@ TEST_F(PlatformSound, ShortSoundPlaysStopsAndEnds) {
     int h = LoadSoundMem(WriteWav("jump.wav", 0.2).c_str());
     ASSERT_NE(h, -1);
     EXPECT_EQ(CheckSoundMem(h), 0);
-    EXPECT_EQ(PlaySoundMem(h, DX_PLAYTYPE_BACK), 0);
+    EXPECT_EQ(PlaySoundMem(h, PlayBackground), 0);
     EXPECT_EQ(CheckSoundMem(h), 1);
     EXPECT_EQ(StopSoundMem(h), 0);
     EXPECT_EQ(CheckSoundMem(h), 0);
     // Played once, it ends by itself.
-    PlaySoundMem(h, DX_PLAYTYPE_BACK, 1);
+    PlaySoundMem(h, PlayBackground, 1);
     EXPECT_TRUE(EndsWithin(h, 5000));
 }
 
 TEST_F(PlatformSound, LoopingSoundKeepsPlayingUntilStopped) {
     int h = LoadSoundMem(WriteWav("coin.wav", 0.05).c_str());
     ASSERT_NE(h, -1);
-    PlaySoundMem(h, DX_PLAYTYPE_LOOP);
+    PlaySoundMem(h, PlayLoop);
     EXPECT_FALSE(EndsWithin(h, 300)); // six times its length
     StopSoundMem(h);
     EXPECT_EQ(CheckSoundMem(h), 0);
@@ -100,7 +100,7 @@ TEST_F(PlatformSound, SeveralHandlesPlayAtOnceAndRestartFromTheTop) {
     EXPECT_GT(PlatformSoundStartMark(b), first);
     // The game's way to restart an effect.
     StopSoundMem(a);
-    PlaySoundMem(a, DX_PLAYTYPE_BACK, 1);
+    PlaySoundMem(a, PlayBackground, 1);
     EXPECT_EQ(CheckSoundMem(a), 1);
     EXPECT_EQ(CheckSoundMem(b), 1);
     const int restarted = PlatformSoundStartMark(a);
@@ -120,12 +120,12 @@ TEST_F(PlatformSound, LongFilesStreamAndOneStreamPlaysAtATime) {
     int se = LoadSoundMem(WriteWav("hit.wav", 0.5).c_str());
     ASSERT_NE(m1, -1);
     ASSERT_NE(m2, -1);
-    PlaySoundMem(m1, DX_PLAYTYPE_LOOP);
-    PlaySoundMem(se, DX_PLAYTYPE_BACK);
+    PlaySoundMem(m1, PlayLoop);
+    PlaySoundMem(se, PlayBackground);
     EXPECT_EQ(CheckSoundMem(m1), 1);
     EXPECT_EQ(CheckSoundMem(se), 1);
     ChangeVolumeSoundMem(127, m1);
-    PlaySoundMem(m2, DX_PLAYTYPE_LOOP);
+    PlaySoundMem(m2, PlayLoop);
     EXPECT_EQ(CheckSoundMem(m2), 1);
     EXPECT_EQ(CheckSoundMem(m1), 0); // the second long file took the stream
     EXPECT_EQ(CheckSoundMem(se), 1);
@@ -133,7 +133,7 @@ TEST_F(PlatformSound, LongFilesStreamAndOneStreamPlaysAtATime) {
     EXPECT_EQ(CheckSoundMem(m2), 1);
     StopSoundMem(m2);
     EXPECT_EQ(CheckSoundMem(m2), 0);
-    PlaySoundMem(m1, DX_PLAYTYPE_BACK, 0);
+    PlaySoundMem(m1, PlayBackground, 0);
     EXPECT_EQ(CheckSoundMem(m1), 1);
 }
 
@@ -156,15 +156,15 @@ TEST_F(PlatformSound, ShortCompressedEffectsPlayBesideTheMusic) {
     ASSERT_NE(shot, -1);
     ASSERT_NE(gone, -1);
     EXPECT_EQ(CheckSoundMem(shot), 0);
-    PlaySoundMem(music, DX_PLAYTYPE_LOOP);
-    EXPECT_EQ(PlaySoundMem(shot, DX_PLAYTYPE_BACK), 0);
+    PlaySoundMem(music, PlayLoop);
+    EXPECT_EQ(PlaySoundMem(shot, PlayBackground), 0);
     EXPECT_EQ(CheckSoundMem(shot), 1);
     EXPECT_EQ(CheckSoundMem(music), 1); // the effect did not take the stream
     EXPECT_TRUE(EndsWithin(shot, 5000));
-    EXPECT_EQ(PlaySoundMem(shot, DX_PLAYTYPE_BACK), 0); // again, from what was decoded
+    EXPECT_EQ(PlaySoundMem(shot, PlayBackground), 0); // again, from what was decoded
     EXPECT_EQ(CheckSoundMem(shot), 1);
     std::remove(copy.c_str());
-    EXPECT_EQ(PlaySoundMem(gone, DX_PLAYTYPE_BACK), -1);
+    EXPECT_EQ(PlaySoundMem(gone, PlayBackground), -1);
     EXPECT_EQ(CheckSoundMem(gone), 0);
     EXPECT_EQ(CheckSoundMem(music), 1);
 }
@@ -177,7 +177,7 @@ TEST_F(PlatformSound, FailedLoadsAndBadHandles) {
     fclose(f);
     EXPECT_EQ(LoadSoundMem(junk.c_str()), -1);
     EXPECT_EQ(LoadSoundMem(""), -1);
-    EXPECT_EQ(PlaySoundMem(-1, DX_PLAYTYPE_BACK), -1);
+    EXPECT_EQ(PlaySoundMem(-1, PlayBackground), -1);
     EXPECT_EQ(StopSoundMem(-1), -1);
     EXPECT_EQ(CheckSoundMem(-1), -1);
     EXPECT_EQ(ChangeVolumeSoundMem(100, -1), -1);
@@ -237,7 +237,7 @@ TEST_F(PlatformSound, VolumesAreClampedAndDeletedHandlesAreGone) {
     int h = LoadSoundMem(WriteWav("vol.wav", 0.5).c_str(), 3, -1);
     ASSERT_NE(h, -1);
     for (int v : {-1, 0, 7, 127, 255, 1000}) EXPECT_EQ(ChangeVolumeSoundMem(v, h), 0);
-    PlaySoundMem(h, DX_PLAYTYPE_BACK);
+    PlaySoundMem(h, PlayBackground);
     EXPECT_EQ(ChangeVolumeSoundMem(15, h), 0);
     EXPECT_EQ(DeleteSoundMem(h), 0);
     EXPECT_EQ(CheckSoundMem(h), -1);
@@ -248,7 +248,7 @@ TEST_F(PlatformSound, VolumesAreClampedAndDeletedHandlesAreGone) {
     EXPECT_EQ(CheckSoundMem(g), -1);
 }
 
-TEST_F(PlatformSound, WindowsPathsFindTheFile) {
+TEST_F(PlatformSound, BackslashPathsFindTheFile) {
     WriteWav("Se_Jump.wav", 0.1);
     EXPECT_NE(LoadSoundMem((TempDir() + "\\se_jump.WAV").c_str()), -1);
 }

@@ -47,11 +47,11 @@ class PlatformText : public ::testing::Test {
   protected:
     void SetUp() override {
         SetDoubleStartValidFlag(1);
-        ASSERT_EQ(DxLib_Init(), 0);
-        SetDrawScreen(DX_SCREEN_BACK);
+        ASSERT_EQ(PlatformInit(), 0);
+        SetDrawScreen(ScreenBack);
         ClearDrawScreen();
     }
-    void TearDown() override { DxLib_End(); }
+    void TearDown() override { PlatformEnd(); }
 };
 
 TEST_F(PlatformText, DefaultFontDrawsJapaneseText) {
@@ -130,9 +130,9 @@ TEST_F(PlatformText, BrightnessAndBlendingApplyToText) {
     EXPECT_GT(r.Lit, 30);
     EXPECT_EQ(r.Other, 0);
     // Alpha 0 draws nothing.
-    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 0);
+    SetDrawBlendMode(BlendAlpha, 0);
     DrawString(0, 100, "READY", GetColor(255, 255, 255));
-    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    SetDrawBlendMode(BlendNone, 0);
     EXPECT_EQ(Scan(0, 100, 200, 140, 0xFFFFFF).Lit, 0);
 }
 
@@ -167,7 +167,7 @@ TEST_F(PlatformText, FontsSurviveTheScreenModeSwitch) {
     int f = CreateFontToHandle("", 20, 3);
     ChangeWindowMode(0);
     ChangeWindowMode(1);
-    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawScreen(ScreenBack);
     EXPECT_EQ(DrawStringToHandle(0, 0, "PAUSE", 0xFFFFFF, f), 0);
     EXPECT_GT(Scan(0, 0, 200, 40, 0xFFFFFF).Lit, 20);
 }

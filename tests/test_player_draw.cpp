@@ -78,8 +78,8 @@ class PlayerDraw : public ::testing::Test {
         Player.SetHitRect(8, 24, 2, 32);
         Player.Gear[0] = 1;
         AfterImageLength = 0;
-        SetDrawScreen(DX_SCREEN_BACK);
-        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        SetDrawScreen(ScreenBack);
+        SetDrawBlendMode(BlendNone, 0);
         SetDrawBright(255, 255, 255);
     }
     void Draw(int layer) {

@@ -61,8 +61,8 @@ class StageDraw : public ::testing::Test {
         GameState.Paused = 0;
         GameState.Ready = 0;
         GameState.FrameCount = 100;
-        SetDrawScreen(DX_SCREEN_BACK);
-        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        SetDrawScreen(ScreenBack);
+        SetDrawBlendMode(BlendNone, 0);
         SetDrawBright(255, 255, 255);
         ClearDrawScreen();
     }

@@ -104,13 +104,13 @@ class StatusDisplay : public ::testing::Test {
         ScreenWidth = 640;
         ScreenHeight = 480;
         SetDrawBright(255, 255, 255);
-        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        SetDrawBlendMode(BlendNone, 0);
     }
     // A black screen, then the status display; while paused the brightness is the pause's half
     // brightness first, as the stage drawing leaves it.
     void Draw() {
-        SetDrawScreen(DX_SCREEN_BACK);
-        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        SetDrawScreen(ScreenBack);
+        SetDrawBlendMode(BlendNone, 0);
         SetDrawBright(255, 255, 255);
         ClearDrawScreen();
         if (GameState.Paused) SetDrawBright(127, 127, 127);

@@ -100,7 +100,7 @@ class WorldDrawPixels : public ::testing::Test {
     void SetUp() override {
         EnsureHeadlessPlatform();
         MakeColors();
-        SetDrawScreen(DX_SCREEN_BACK);
+        SetDrawScreen(ScreenBack);
         std::string path = std::string(ORV_FIXTURES) + "/world/tiles.png";
         ASSERT_EQ(LoadDivGraph(path.c_str(), 3, 3, 1, 32, 32, tiles), 0);
         ResetWorld();
@@ -112,7 +112,7 @@ class WorldDrawPixels : public ::testing::Test {
         SheetImages.Enemy[0] = tiles[0];
         SheetImages.Char[0][0] = tiles[1];
         StageSheetImages.Enemy[0] = tiles[2];
-        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        SetDrawBlendMode(BlendNone, 0);
         SetDrawBright(255, 255, 255);
         ClearDrawScreen();
         // The read-back must work for the checks to mean anything.

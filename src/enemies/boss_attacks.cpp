@@ -44,7 +44,7 @@ void Lob(const CEnemy& e, int32_t slot, int32_t auxX, int32_t auxY) {
 }
 
 void PlayLobSound() {
-    PlaySe(SeHandles[SeFunka], DX_PLAYTYPE_BACK);
+    PlaySe(SeHandles[SeFunka], PlayBackground);
 }
 
 void LobBody(CEnemy& e, int32_t slot) {
@@ -78,7 +78,7 @@ void LobBody(CEnemy& e, int32_t slot) {
     if (secondX == firstX) secondX = (firstX + 1) % 7;
     Lob(e, slot, firstX, firstY);
     Lob(e, slot, secondX, secondY);
-    PlaySoundMem(SeHandles[SeFunka], DX_PLAYTYPE_BACK, 1);
+    PlaySoundMem(SeHandles[SeFunka], PlayBackground, 1);
     e.AttackTime = e.Age;
     if (++e.Timer >= 5) {
         e.State = 0;

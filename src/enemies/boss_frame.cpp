@@ -92,7 +92,7 @@ void StartFightMusic(const BossInfo& rec) {
     const int music = CurrentStageInfo().BackgroundMusic;
     if (music != -1) StopBgm(music);
     StopStageMusic();
-    PlayBgm(rec.BGM != -1 ? rec.BGM : common, DX_PLAYTYPE_LOOP);
+    PlayBgm(rec.BGM != -1 ? rec.BGM : common, PlayLoop);
 }
 
 void LockWhenNear(CEnemy& e) {
@@ -125,7 +125,7 @@ void LockWhenNear(CEnemy& e) {
     if (const BossInfo* rec = BossRecordOf(e)) StartFightMusic(*rec);
     const int cry = SeHandles[SeBosscry];
     if (e.Dir == 0) {
-        if (CheckSoundMem(cry) != 1) PlaySoundMem(cry, DX_PLAYTYPE_BACK, 1);
+        if (CheckSoundMem(cry) != 1) PlaySoundMem(cry, PlayBackground, 1);
     } else {
         RestartSe(SeBosscry);
     }
@@ -196,7 +196,7 @@ void ResumeStageMusic(int fightMusic) {
     const int music = CurrentStageInfo().BackgroundMusic;
     if (music == -1) return;
     StopBgm(music);
-    PlayBgm(music, DX_PLAYTYPE_LOOP);
+    PlayBgm(music, PlayLoop);
 }
 
 void SetBossSprite(CEnemy& e, const BossRoutine& r) {

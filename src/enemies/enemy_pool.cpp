@@ -286,7 +286,7 @@ void PlayEnemyLoop(int32_t slot, SeId id) {
     if (Loops[slot] != NoLoop && Loops[slot] != id) StopEnemyLoop(slot);
     Loops[slot] = id;
     const int handle = SeHandles[id];
-    if (CheckSoundMem(handle) != 1) PlaySoundMem(handle, DX_PLAYTYPE_LOOP, 1);
+    if (CheckSoundMem(handle) != 1) PlaySoundMem(handle, PlayLoop, 1);
 }
 
 void StopEnemyLoop(int32_t slot) {
@@ -340,5 +340,5 @@ void PlayEnemyEffectHeld(int32_t slot, SeId id) {
     if (Loops[slot] != NoLoop && Loops[slot] != id) StopEnemyLoop(slot);
     Loops[slot] = id;
     const int handle = SeHandles[id];
-    if (CheckSoundMem(handle) != 1) PlaySoundMem(handle, DX_PLAYTYPE_BACK, 1);
+    if (CheckSoundMem(handle) != 1) PlaySoundMem(handle, PlayBackground, 1);
 }

@@ -350,7 +350,7 @@ void TornadoThrowerBehave(CEnemy& e, int32_t, int32_t) {
             if (e.Timer == 60)
                 RestartSe(SeTornado);
             else
-                PlaySe(SeHandles[SeTornado], DX_PLAYTYPE_BACK);
+                PlaySe(SeHandles[SeTornado], PlayBackground);
         }
         if (e.Timer == SwoopAt) {
             e.Timer = 0;

@@ -1,5 +1,5 @@
-// The dialog and menu model: resources, handles, control state, the messages of the Windows
-// model and the queue of user actions delivered inside ProcessMessage.
+// The game's dialog and menu model: resources, handles, control state, the messages a dialog
+// procedure receives and the queue of user actions delivered inside ProcessMessage.
 #include "platform/dialogs.h"
 #include "platform/dialogs_internal.h"
 #include "platform/platform.h"

@@ -1,5 +1,5 @@
-// The window menu and modeless dialogs in the Windows model the game's dialog code is written
-// against: resources by number, controls by id, a dialog procedure that receives the init,
+// The window menu and modeless dialogs: the game's dialog model, drawn over ImGui by the
+// platform. Resources by number, controls by id, a dialog procedure that receives the init,
 // command, scroll and close messages, show and hide. The platform draws them inside the game
 // window (the menu bar above the game screen in window mode); nothing here speaks SDL or ImGui.
 //
@@ -108,7 +108,7 @@ struct DialogTemplate {
 };
 
 // One line of a menu: a popup of the bar (Depth 0) or an item of the popup above it (Depth 1);
-// an item without text is a separator. "&" marks the mnemonic letter as on Windows.
+// an item without text is a separator. "&" marks the mnemonic letter, which is not drawn.
 struct MenuItemTemplate {
     int Depth;
     const char* Text;
@@ -145,8 +145,8 @@ int SetScrollRange(HWND window, int bar, int minimum, int maximum, int redraw);
 int SetScrollPos(HWND window, int bar, int position, int redraw);
 int GetScrollPos(HWND window, int bar);
 int InvalidateRect(HWND window, const void* rect, int erase);
-// Shows a box with the text and an OK button. Unlike Windows it does not wait for OK: the game
-// keeps running behind it. Answers IDOK.
+// Shows a box with the text and an OK button. It does not wait for OK: the game keeps running
+// behind it. Answers IDOK.
 int MessageBoxW(HWND owner, const char* text, const char* caption, UINT type);
 int PlatformMessageBoxShown();
 

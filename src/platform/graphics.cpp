@@ -297,7 +297,7 @@ Uint32 BrightColour() {
 
 int AlphaMod() {
     const platform::DrawStateRecord& ds = platform::DrawState;
-    return ds.BlendMode == DX_BLENDMODE_NOBLEND ? 255 : ds.BlendParam;
+    return ds.BlendMode == BlendNone ? 255 : ds.BlendParam;
 }
 
 // The blend the draw ends with: an opaque picture blended fully is a plain copy.
@@ -441,9 +441,9 @@ void platform::GraphicsShutdown() {
 
 SDL_BlendMode platform::CurrentBlendMode(bool transparent) {
     switch (DrawState.BlendMode) {
-    case DX_BLENDMODE_ALPHA: return SDL_BLENDMODE_BLEND;
-    case DX_BLENDMODE_ADD: return SDL_BLENDMODE_ADD;
-    case DX_BLENDMODE_SUB:
+    case BlendAlpha: return SDL_BLENDMODE_BLEND;
+    case BlendAdd: return SDL_BLENDMODE_ADD;
+    case BlendSub:
         return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE,
                                           SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO,
                                           SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
@@ -464,7 +464,7 @@ void platform::ApplyTextureState(SDL_Texture* t, SDL_BlendMode mode, bool colour
         SDL_SetTextureColorMod(t, 255, 255, 255);
     else
         SDL_SetTextureColorMod(t, DrawState.BrightR, DrawState.BrightG, DrawState.BrightB);
-    SDL_SetTextureAlphaMod(t, DrawState.BlendMode == DX_BLENDMODE_NOBLEND ? 255 : DrawState.BlendParam);
+    SDL_SetTextureAlphaMod(t, DrawState.BlendMode == BlendNone ? 255 : DrawState.BlendParam);
 }
 
 int SetTransColor(int red, int green, int blue) {
@@ -566,7 +566,7 @@ int DrawModiGraph(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     SDL_SetTextureAlphaMod(res.Texture, 255);
     SDL_Color c{static_cast<Uint8>(ds.BrightR), static_cast<Uint8>(ds.BrightG),
                 static_cast<Uint8>(ds.BrightB),
-                static_cast<Uint8>(ds.BlendMode == DX_BLENDMODE_NOBLEND ? 255 : ds.BlendParam)};
+                static_cast<Uint8>(ds.BlendMode == BlendNone ? 255 : ds.BlendParam)};
     float u0 = static_cast<float>(img->Source.x) / res.Width,
           v0 = static_cast<float>(img->Source.y) / res.Height;
     float u1 = static_cast<float>(img->Source.x + img->Source.w) / res.Width;

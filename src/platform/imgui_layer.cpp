@@ -206,7 +206,7 @@ bool EventHook(const SDL_Event& e) {
     if (!Layer.Ready) return false;
     ImGui_ImplSDL2_ProcessEvent(&e);
     if (!IsDialogKey(e) || !Layer.KeyboardTaken) return false;
-    // Enter and Esc act on the routed dialog the way a Windows dialog does (OK, Cancel), unless a
+    // Enter and Esc act on the routed dialog as its OK and Cancel buttons, unless a
     // drop-down list is open, which takes them itself.
     HWND routed = RoutedDialog();
     if (e.type == SDL_KEYDOWN && e.key.repeat == 0 && routed && Layer.RoutedFocused && !Layer.AnyPopupOpen) {
@@ -229,7 +229,7 @@ void DrawGroupBox(ImDrawList* draw, ImVec2 at, ImVec2 size, const char* label) {
     draw->AddText(textAt, ImGui::GetColorU32(ImGuiCol_Text), label);
 }
 
-// A Windows scroll bar: arrows step by a line, the track beside the thumb by a page, the thumb
+// A scroll bar control: arrows step by a line, the track beside the thumb by a page, the thumb
 // drags. The dialog procedure moves the thumb; while dragging, the bar shows where the mouse is.
 void DrawScrollBar(HWND dialog, PlatformWindowRecord& bar, ImVec2 at, ImVec2 size) {
     const int id = bar.Control->Id;

@@ -1,5 +1,6 @@
-// Keyboard and joypads. The keyboard is read as the kit's 256 DirectInput key codes; pads give the
-// kit's state bits: directions from the d-pad and the left stick, then numbered buttons.
+// Keyboard and joypads. The keyboard is read as the 256 codes of the key state that the game and
+// its data use; pads give state bits: directions from the d-pad and the left stick, then numbered
+// buttons.
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -13,10 +14,10 @@ namespace {
 
 struct KeyCodePair {
     SDL_Scancode Scancode;
-    unsigned char Dik;
+    unsigned char Code;
 };
 
-// Every SDL key that has a DirectInput code.
+// Every SDL key that has a code in the key state.
 constexpr KeyCodePair KeyTable[] = {
     {SDL_SCANCODE_ESCAPE, 0x01},
     {SDL_SCANCODE_1, 0x02},
@@ -166,7 +167,7 @@ struct InputRecord {
     int InjectedPadCount = 0;
     int InjectedPadState = 0;
     std::vector<PadDevice> Pads;
-    std::array<unsigned char, SDL_NUM_SCANCODES> ToDik{};
+    std::array<unsigned char, SDL_NUM_SCANCODES> ToCode{};
     bool TableReady = false;
 };
 
@@ -174,7 +175,7 @@ InputRecord Input;
 
 void BuildTable() {
     if (Input.TableReady) return;
-    for (const KeyCodePair& k : KeyTable) Input.ToDik[k.Scancode] = k.Dik;
+    for (const KeyCodePair& k : KeyTable) Input.ToCode[k.Scancode] = k.Code;
     Input.TableReady = true;
 }
 
@@ -201,11 +202,12 @@ int ControllerState(SDL_GameController* c) {
     auto button = [&](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
     int ax = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
     int ay = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY);
-    if (button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || ay > StickDeadZone) s |= PAD_INPUT_DOWN;
-    if (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || ax < -StickDeadZone) s |= PAD_INPUT_LEFT;
-    if (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || ax > StickDeadZone) s |= PAD_INPUT_RIGHT;
-    if (button(SDL_CONTROLLER_BUTTON_DPAD_UP) || ay < -StickDeadZone) s |= PAD_INPUT_UP;
-    // Buttons 1.. in the order a DirectInput pad numbers them; the triggers come after the sticks.
+    if (button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || ay > StickDeadZone) s |= PadDown;
+    if (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || ax < -StickDeadZone) s |= PadLeft;
+    if (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || ax > StickDeadZone) s |= PadRight;
+    if (button(SDL_CONTROLLER_BUTTON_DPAD_UP) || ay < -StickDeadZone) s |= PadUp;
+    // Buttons 1.. in the order players expect them numbered: the face buttons first, then the
+    // shoulders, the menu buttons and the sticks; the triggers come last.
     const SDL_GameControllerButton order[] = {SDL_CONTROLLER_BUTTON_A,
                                               SDL_CONTROLLER_BUTTON_B,
                                               SDL_CONTROLLER_BUTTON_X,
@@ -218,14 +220,14 @@ int ControllerState(SDL_GameController* c) {
                                               SDL_CONTROLLER_BUTTON_RIGHTSTICK};
     int n = 0;
     for (SDL_GameControllerButton b : order) {
-        if (button(b)) s |= PAD_INPUT_1 << n;
+        if (button(b)) s |= PadButton1 << n;
         n++;
     }
     if (SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > TriggerThreshold)
-        s |= PAD_INPUT_1 << 10;
+        s |= PadButton1 << 10;
     if (SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > TriggerThreshold)
-        s |= PAD_INPUT_1 << 11;
-    if (button(SDL_CONTROLLER_BUTTON_GUIDE)) s |= PAD_INPUT_1 << 12;
+        s |= PadButton1 << 11;
+    if (button(SDL_CONTROLLER_BUTTON_GUIDE)) s |= PadButton1 << 12;
     return s;
 }
 
@@ -234,29 +236,29 @@ int JoystickState(SDL_Joystick* j) {
     Uint8 hat = SDL_JoystickNumHats(j) > 0 ? SDL_JoystickGetHat(j, 0) : 0;
     int ax = SDL_JoystickNumAxes(j) > 0 ? SDL_JoystickGetAxis(j, 0) : 0;
     int ay = SDL_JoystickNumAxes(j) > 1 ? SDL_JoystickGetAxis(j, 1) : 0;
-    if ((hat & SDL_HAT_DOWN) || ay > StickDeadZone) s |= PAD_INPUT_DOWN;
-    if ((hat & SDL_HAT_LEFT) || ax < -StickDeadZone) s |= PAD_INPUT_LEFT;
-    if ((hat & SDL_HAT_RIGHT) || ax > StickDeadZone) s |= PAD_INPUT_RIGHT;
-    if ((hat & SDL_HAT_UP) || ay < -StickDeadZone) s |= PAD_INPUT_UP;
+    if ((hat & SDL_HAT_DOWN) || ay > StickDeadZone) s |= PadDown;
+    if ((hat & SDL_HAT_LEFT) || ax < -StickDeadZone) s |= PadLeft;
+    if ((hat & SDL_HAT_RIGHT) || ax > StickDeadZone) s |= PadRight;
+    if ((hat & SDL_HAT_UP) || ay < -StickDeadZone) s |= PadUp;
     int buttons = std::min(SDL_JoystickNumButtons(j), 28);
     for (int b = 0; b < buttons; b++)
-        if (SDL_JoystickGetButton(j, b)) s |= PAD_INPUT_1 << b;
+        if (SDL_JoystickGetButton(j, b)) s |= PadButton1 << b;
     return s;
 }
 
-// The kit's keyboard stand-ins for pad 1 when the keyboard is mixed in.
+// The keyboard's stand-ins for pad 1 when the keyboard is mixed in.
 int KeyboardPadState() {
     char k[256];
     GetHitKeyStateAll(k);
     int s = 0;
-    if (k[KEY_INPUT_DOWN] || k[0x50]) s |= PAD_INPUT_DOWN;
-    if (k[KEY_INPUT_LEFT] || k[0x4B]) s |= PAD_INPUT_LEFT;
-    if (k[KEY_INPUT_RIGHT] || k[0x4D]) s |= PAD_INPUT_RIGHT;
-    if (k[KEY_INPUT_UP] || k[0x48]) s |= PAD_INPUT_UP;
-    const int buttons[] = {KEY_INPUT_Z, KEY_INPUT_X, KEY_INPUT_C, KEY_INPUT_A,      KEY_INPUT_S,
-                           KEY_INPUT_D, KEY_INPUT_Q, KEY_INPUT_W, KEY_INPUT_ESCAPE, KEY_INPUT_SPACE};
+    if (k[RawKeyDown] || k[0x50]) s |= PadDown;
+    if (k[RawKeyLeft] || k[0x4B]) s |= PadLeft;
+    if (k[RawKeyRight] || k[0x4D]) s |= PadRight;
+    if (k[RawKeyUp] || k[0x48]) s |= PadUp;
+    const int buttons[] = {RawKeyZ, RawKeyX, RawKeyC, RawKeyA,      RawKeyS,
+                           RawKeyD, RawKeyQ, RawKeyW, RawKeyEscape, RawKeySpace};
     for (int n = 0; n < 10; n++)
-        if (k[buttons[n]]) s |= PAD_INPUT_1 << n;
+        if (k[buttons[n]]) s |= PadButton1 << n;
     return s;
 }
 
@@ -279,8 +281,8 @@ void platform::InputHandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (e.key.keysym.scancode >= 0 && e.key.keysym.scancode < SDL_NUM_SCANCODES)
-            if (unsigned char dik = Input.ToDik[e.key.keysym.scancode])
-                Input.Keys[dik] = e.type == SDL_KEYDOWN;
+            if (unsigned char code = Input.ToCode[e.key.keysym.scancode])
+                Input.Keys[code] = e.type == SDL_KEYDOWN;
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input.Keys.fill(0);

@@ -1,5 +1,5 @@
-// Paths written in data files follow Windows: "\" separates folders and letter case does not
-// matter. Here a path is first tried as written (with "/"), then folder by folder ignoring case.
+// Paths written in data files may use "\" between folders, and game authors do not keep to one
+// letter case. Here a path is first tried as written (with "/"), then folder by folder ignoring case.
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 

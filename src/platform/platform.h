@@ -1,6 +1,6 @@
-// Our own thin layer in place of the Windows game kit: the names and meanings the game code was
-// written against, over SDL2. This header is the only thing the game includes of the platform;
-// no game file includes SDL or ImGui directly.
+// The game's platform layer over SDL2: window and loop, drawing, text, sound, input, rectangles,
+// the menu bar and dialogs. This header is the only thing the game includes of the platform; no
+// game file includes SDL or ImGui directly.
 //
 // Strings passed in and out are UTF-8. Data files are Shift-JIS: convert at the file boundary
 // with SjisToUtf8 / Utf8ToSjis (text_codec.h).
@@ -10,84 +10,85 @@
 
 // ---- Results and constants -------------------------------------------------------------------
 
-constexpr int DX_SCREEN_FRONT = -2;
-constexpr int DX_SCREEN_BACK = -3;
+constexpr int ScreenFront = -2;
+constexpr int ScreenBack = -3;
 
-constexpr int DX_BLENDMODE_NOBLEND = 0;
-constexpr int DX_BLENDMODE_ALPHA = 1;
-constexpr int DX_BLENDMODE_ADD = 2;
-constexpr int DX_BLENDMODE_SUB = 3;
+constexpr int BlendNone = 0;
+constexpr int BlendAlpha = 1;
+constexpr int BlendAdd = 2;
+constexpr int BlendSub = 3;
 
-constexpr int DX_PLAYTYPE_NORMAL = 0; // blocks until the sound ends
-constexpr int DX_PLAYTYPE_BACK = 1;   // once, in the background
-constexpr int DX_PLAYTYPE_LOOP = 3;   // looping, in the background
+constexpr int PlayWait = 0;       // blocks until the sound ends
+constexpr int PlayBackground = 1; // once, in the background
+constexpr int PlayLoop = 3;       // looping, in the background
 
-constexpr int DX_INPUT_PAD1 = 0x0001;     // pad 1 without keyboard mixing
-constexpr int DX_INPUT_KEY_PAD1 = 0x1001; // pad 1 with the keyboard mixed in
+constexpr int InputPad1 = 0x0001;            // pad 1 without keyboard mixing
+constexpr int InputKeyboardAndPad1 = 0x1001; // pad 1 with the keyboard mixed in
 
 // Pad state bits (GetJoypadInputState).
-constexpr int PAD_INPUT_DOWN = 0x00000001;
-constexpr int PAD_INPUT_LEFT = 0x00000002;
-constexpr int PAD_INPUT_RIGHT = 0x00000004;
-constexpr int PAD_INPUT_UP = 0x00000008;
+constexpr int PadDown = 0x00000001;
+constexpr int PadLeft = 0x00000002;
+constexpr int PadRight = 0x00000004;
+constexpr int PadUp = 0x00000008;
 // Button n (1-based) of the pad is the bit 0x10 << (n - 1).
-constexpr int PAD_INPUT_1 = 0x00000010;
+constexpr int PadButton1 = 0x00000010;
 
-// Keyboard: DirectInput key codes, the indices of the 256-byte key state.
-constexpr int KEY_INPUT_ESCAPE = 0x01;
-constexpr int KEY_INPUT_1 = 0x02;
-constexpr int KEY_INPUT_0 = 0x0B;
-constexpr int KEY_INPUT_MINUS = 0x0C;
-constexpr int KEY_INPUT_BACK = 0x0E;
-constexpr int KEY_INPUT_TAB = 0x0F;
-constexpr int KEY_INPUT_Q = 0x10;
-constexpr int KEY_INPUT_W = 0x11;
-constexpr int KEY_INPUT_E = 0x12;
-constexpr int KEY_INPUT_R = 0x13;
-constexpr int KEY_INPUT_T = 0x14;
-constexpr int KEY_INPUT_Y = 0x15;
-constexpr int KEY_INPUT_U = 0x16;
-constexpr int KEY_INPUT_I = 0x17;
-constexpr int KEY_INPUT_O = 0x18;
-constexpr int KEY_INPUT_P = 0x19;
-constexpr int KEY_INPUT_RETURN = 0x1C;
-constexpr int KEY_INPUT_LCONTROL = 0x1D;
-constexpr int KEY_INPUT_A = 0x1E;
-constexpr int KEY_INPUT_S = 0x1F;
-constexpr int KEY_INPUT_D = 0x20;
-constexpr int KEY_INPUT_F = 0x21;
-constexpr int KEY_INPUT_G = 0x22;
-constexpr int KEY_INPUT_H = 0x23;
-constexpr int KEY_INPUT_J = 0x24;
-constexpr int KEY_INPUT_K = 0x25;
-constexpr int KEY_INPUT_L = 0x26;
-constexpr int KEY_INPUT_LSHIFT = 0x2A;
-constexpr int KEY_INPUT_Z = 0x2C;
-constexpr int KEY_INPUT_X = 0x2D;
-constexpr int KEY_INPUT_C = 0x2E;
-constexpr int KEY_INPUT_V = 0x2F;
-constexpr int KEY_INPUT_B = 0x30;
-constexpr int KEY_INPUT_N = 0x31;
-constexpr int KEY_INPUT_M = 0x32;
-constexpr int KEY_INPUT_RSHIFT = 0x36;
-constexpr int KEY_INPUT_LALT = 0x38;
-constexpr int KEY_INPUT_SPACE = 0x39;
-constexpr int KEY_INPUT_F1 = 0x3B;
-constexpr int KEY_INPUT_F10 = 0x44;
-constexpr int KEY_INPUT_F11 = 0x57;
-constexpr int KEY_INPUT_F12 = 0x58;
-constexpr int KEY_INPUT_RCONTROL = 0x9D;
-constexpr int KEY_INPUT_RALT = 0xB8;
-constexpr int KEY_INPUT_HOME = 0xC7;
-constexpr int KEY_INPUT_UP = 0xC8;
-constexpr int KEY_INPUT_PGUP = 0xC9;
-constexpr int KEY_INPUT_LEFT = 0xCB;
-constexpr int KEY_INPUT_RIGHT = 0xCD;
-constexpr int KEY_INPUT_END = 0xCF;
-constexpr int KEY_INPUT_DOWN = 0xD0;
-constexpr int KEY_INPUT_PGDN = 0xD1;
-constexpr int KEY_INPUT_INSERT = 0xD2;
-constexpr int KEY_INPUT_DELETE = 0xD3;
+// Keyboard: the 256 codes of the key state that the game and its data use, the indices of the
+// 256-byte key state.
+constexpr int RawKeyEscape = 0x01;
+constexpr int RawKey1 = 0x02;
+constexpr int RawKey0 = 0x0B;
+constexpr int RawKeyMinus = 0x0C;
+constexpr int RawKeyBackspace = 0x0E;
+constexpr int RawKeyTab = 0x0F;
+constexpr int RawKeyQ = 0x10;
+constexpr int RawKeyW = 0x11;
+constexpr int RawKeyE = 0x12;
+constexpr int RawKeyR = 0x13;
+constexpr int RawKeyT = 0x14;
+constexpr int RawKeyY = 0x15;
+constexpr int RawKeyU = 0x16;
+constexpr int RawKeyI = 0x17;
+constexpr int RawKeyO = 0x18;
+constexpr int RawKeyP = 0x19;
+constexpr int RawKeyReturn = 0x1C;
+constexpr int RawKeyLeftControl = 0x1D;
+constexpr int RawKeyA = 0x1E;
+constexpr int RawKeyS = 0x1F;
+constexpr int RawKeyD = 0x20;
+constexpr int RawKeyF = 0x21;
+constexpr int RawKeyG = 0x22;
+constexpr int RawKeyH = 0x23;
+constexpr int RawKeyJ = 0x24;
+constexpr int RawKeyK = 0x25;
+constexpr int RawKeyL = 0x26;
+constexpr int RawKeyLeftShift = 0x2A;
+constexpr int RawKeyZ = 0x2C;
+constexpr int RawKeyX = 0x2D;
+constexpr int RawKeyC = 0x2E;
+constexpr int RawKeyV = 0x2F;
+constexpr int RawKeyB = 0x30;
+constexpr int RawKeyN = 0x31;
+constexpr int RawKeyM = 0x32;
+constexpr int RawKeyRightShift = 0x36;
+constexpr int RawKeyLeftAlt = 0x38;
+constexpr int RawKeySpace = 0x39;
+constexpr int RawKeyF1 = 0x3B;
+constexpr int RawKeyF10 = 0x44;
+constexpr int RawKeyF11 = 0x57;
+constexpr int RawKeyF12 = 0x58;
+constexpr int RawKeyRightControl = 0x9D;
+constexpr int RawKeyRightAlt = 0xB8;
+constexpr int RawKeyHome = 0xC7;
+constexpr int RawKeyUp = 0xC8;
+constexpr int RawKeyPageUp = 0xC9;
+constexpr int RawKeyLeft = 0xCB;
+constexpr int RawKeyRight = 0xCD;
+constexpr int RawKeyEnd = 0xCF;
+constexpr int RawKeyDown = 0xD0;
+constexpr int RawKeyPageDown = 0xD1;
+constexpr int RawKeyInsert = 0xD2;
+constexpr int RawKeyDelete = 0xD3;
 
 // ---- Window, start and end ---------------------------------------------------------------------
 
@@ -95,14 +96,14 @@ int SetMainWindowText(const char* text);
 int SetOutApplicationLogValidFlag(int flag);
 // 1 (default 0): allow a second copy to start. Tests and the headless runner set it.
 int SetDoubleStartValidFlag(int flag);
-// 1 = window, 0 = full screen. Before DxLib_Init it only records the wish. After it, switches;
+// 1 = window, 0 = full screen. Before PlatformInit it only records the wish. After it, switches;
 // every image and font handle stays valid across the switch (SDL keeps them).
 int ChangeWindowMode(int windowed);
 // Size of the game screen (the back screen). 640x480, 512x352 or 1024x768; 0 ok, -1 refused.
 int SetGraphMode(int width, int height, int colorBits, int refreshRate = 60);
 // 0 ok, -1 failure (no display, or a second copy is already running).
-int DxLib_Init();
-int DxLib_End();
+int PlatformInit();
+int PlatformEnd();
 // Runs the window's events (and the menu bar and dialogs). 0 go on, -1 the window was closed.
 int ProcessMessage();
 
@@ -181,26 +182,26 @@ int SetFontSize(int size);
 
 // ---- Sound -----------------------------------------------------------------------------------------
 
-// WAV, Ogg Vorbis or MP3; -1 on failure. Long files stream. The copy count and group of the kit's
-// call are accepted and ignored: every handle can sound while others do.
+// WAV, Ogg Vorbis or MP3; -1 on failure. Long files stream. The copy count and group are accepted
+// and ignored: every handle can sound while others do.
 int LoadSoundMem(const char* path, int bufferNum = 3, int unionHandle = -1);
 int DeleteSoundMem(int handle);
 int PlaySoundMem(int handle, int playType, int topPositionFlag = 1);
 int StopSoundMem(int handle);
 // 1 playing, 0 not, -1 bad handle.
 int CheckSoundMem(int handle);
-// volume 0..255 on the kit's logarithmic scale (255 full, 0 silent).
+// volume 0..255 on the game's logarithmic scale (255 full, 0 silent).
 int ChangeVolumeSoundMem(int volume, int handle);
 int InitSoundMem(); // stops and drops every sound handle
 
 // ---- Input -----------------------------------------------------------------------------------------
 
-// Raw state of all 256 keys by DirectInput code: 1 down, 0 up. 0 ok, -1 failure.
+// Raw state of all 256 keys by key code: 1 down, 0 up. 0 ok, -1 failure.
 int GetHitKeyStateAll(char* keyStates);
 int GetJoypadNum();
 int GetJoypadInputState(int inputType);
 
-// ---- Rectangles (Windows meanings: right and bottom exclusive) -------------------------------------
+// ---- Rectangles (right and bottom exclusive) -------------------------------------------------------
 
 struct RECT {
     int32_t left, top, right, bottom;
@@ -243,8 +244,8 @@ int PlatformIsWindowMode();
 void PlatformUseDrawShortcuts(int on);
 // 1 when the renderer is SDL's software renderer.
 int PlatformSoftwareRenderer();
-// A path as a data file wrote it ("\" or "/" as separator, letter case as on Windows, where it
-// does not matter) to the path of the file that exists here; unchanged when nothing matches.
+// A path as a data file wrote it ("\" or "/" as separator, in any letter case, since game
+// authors do not keep to one) to the path of the file that exists here; unchanged when nothing matches.
 // The loaders of the platform use it; game code may for its own files. The result is valid until
 // the next call.
 const char* PlatformResolvePath(const char* path);

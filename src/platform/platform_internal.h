@@ -9,11 +9,11 @@
 namespace platform {
 
 struct DrawStateRecord {
-    int BlendMode = 0; // DX_BLENDMODE_*
+    int BlendMode = 0; // BlendNone, BlendAlpha, BlendAdd or BlendSub
     int BlendParam = 255;
     int BrightR = 255, BrightG = 255, BrightB = 255;
     int TransR = 0, TransG = 0, TransB = 0; // see-through colour of pictures without alpha
-    int Screen = -2;                        // DX_SCREEN_FRONT or DX_SCREEN_BACK
+    int Screen = -2;                        // ScreenFront or ScreenBack
     SDL_Rect Area{0, 0, 640, 480};          // clip rectangle of the draw calls
 };
 
@@ -21,7 +21,7 @@ extern DrawStateRecord DrawState;
 extern SDL_Renderer* Renderer;
 extern SDL_Window* Window;
 
-// 1 after DxLib_Init succeeded, until DxLib_End.
+// 1 after PlatformInit succeeded, until PlatformEnd.
 bool IsStarted();
 // Points the renderer at the current draw screen with the draw area as clip. False when there is
 // nothing to draw on (not started, or an empty draw area).
@@ -55,10 +55,10 @@ void ApplyShapeState(unsigned int color);
 // SDL blend mode for the current blend mode (SUB needs a custom mode some renderers refuse).
 SDL_BlendMode CurrentBlendMode(bool transparent);
 
-// A path as the game wrote it ("\" or "/", any letter case as on Windows) to one that opens here.
+// A path as the game wrote it ("\" or "/", any letter case) to one that opens here.
 std::string ResolvePath(const char* path);
 
-// Lifecycle of the topics, driven by DxLib_Init / DxLib_End.
+// Lifecycle of the topics, driven by PlatformInit / PlatformEnd.
 void GraphicsShutdown();
 void TextShutdown();
 bool SoundStartup();

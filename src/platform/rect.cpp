@@ -1,4 +1,4 @@
-// Rectangles with the Windows meanings: right and bottom are exclusive, and a rectangle whose
+// Rectangles whose right and bottom are exclusive, and a rectangle whose
 // right is not beyond its left (or bottom beyond top) is empty.
 #include "platform/platform.h"
 

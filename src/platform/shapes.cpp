@@ -14,7 +14,7 @@ void platform::ApplyShapeState(unsigned int color) {
     r = r * DrawState.BrightR / 255;
     g = g * DrawState.BrightG / 255;
     b = b * DrawState.BrightB / 255;
-    int a = DrawState.BlendMode == DX_BLENDMODE_NOBLEND ? 255 : DrawState.BlendParam;
+    int a = DrawState.BlendMode == BlendNone ? 255 : DrawState.BlendParam;
     if (SDL_SetRenderDrawBlendMode(Renderer, CurrentBlendMode(false)) != 0)
         SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(Renderer, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b),
@@ -34,9 +34,8 @@ void GetColor2(unsigned int color, int* red, int* green, int* blue) {
 }
 
 int SetDrawBlendMode(int mode, int param) {
-    bool known = mode == DX_BLENDMODE_NOBLEND || mode == DX_BLENDMODE_ALPHA || mode == DX_BLENDMODE_ADD ||
-                 mode == DX_BLENDMODE_SUB;
-    DrawState.BlendMode = known ? mode : DX_BLENDMODE_NOBLEND;
+    bool known = mode == BlendNone || mode == BlendAlpha || mode == BlendAdd || mode == BlendSub;
+    DrawState.BlendMode = known ? mode : BlendNone;
     DrawState.BlendParam = std::clamp(param, 0, 255);
     return known ? 0 : -1;
 }
@@ -53,7 +52,7 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned int color, int fillFlag) {
     if (y2 < y1) std::swap(y1, y2);
     if (x1 == x2 || y1 == y2) return 0;
     SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
-    if (fillFlag && DrawState.BlendMode == DX_BLENDMODE_NOBLEND &&
+    if (fillFlag && DrawState.BlendMode == BlendNone &&
         platform::CoversDrawScreen(SDL_FRect{static_cast<float>(r.x), static_cast<float>(r.y),
                                              static_cast<float>(r.w), static_cast<float>(r.h)}))
         platform::DrawingCoversScreen();

@@ -293,7 +293,7 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag) {
     SoundEntry* e = FindSound(handle, &i);
     if (!e) return -1;
     DecodeDeferred(*e);
-    bool loop = playType == DX_PLAYTYPE_LOOP;
+    bool loop = playType == PlayLoop;
     if (e->Music) {
         if (MusicPlaying(i)) {
             if (!topPositionFlag) return 0;

@@ -21,7 +21,8 @@ namespace {
 constexpr int FontHandleBase = 0x02000000;
 constexpr const char* FallbackFace = "IPAGothic";
 constexpr const char* FallbackFile = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
-// Thickness runs 0..9 as in the kit (6 when not given); the heavier ones are drawn bold.
+// Thickness runs 0..9 as the game's font settings give it (6 when not given); the heavier ones
+// are drawn bold.
 constexpr int BoldThickness = 7;
 constexpr size_t TextCacheEntries = 1024;
 constexpr long TextCachePixels = 16L * 1024 * 1024;

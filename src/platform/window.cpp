@@ -127,7 +127,7 @@ void SettleClear(SDL_Texture* t) {
 }
 
 SDL_Texture* DrawTexture() {
-    return DrawState.Screen == DX_SCREEN_FRONT ? Win.Front : Win.Back;
+    return DrawState.Screen == ScreenFront ? Win.Front : Win.Back;
 }
 
 // Paints the window black where the game screen does not cover it: the menu bar's strip and the
@@ -168,7 +168,7 @@ void FitWindowToScreen() {
 }
 
 void ResetDrawModes() {
-    DrawState.BlendMode = DX_BLENDMODE_NOBLEND;
+    DrawState.BlendMode = BlendNone;
     DrawState.BlendParam = 255;
     DrawState.BrightR = DrawState.BrightG = DrawState.BrightB = 255;
 }
@@ -276,7 +276,7 @@ bool BeginDraw() {
 }
 
 void EndDraw() {
-    if (DrawState.Screen == DX_SCREEN_FRONT) {
+    if (DrawState.Screen == ScreenFront) {
         Win.Shown = Win.Front;
         Present();
     }
@@ -329,7 +329,7 @@ int SetGraphMode(int width, int height, int, int) {
     return 0;
 }
 
-int DxLib_Init() {
+int PlatformInit() {
     if (Win.Started) return 0;
     if (!Win.DoubleStartAllowed && !TakeInstanceLock()) return -1;
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0"); // the game paces its own frames
@@ -359,9 +359,9 @@ int DxLib_Init() {
     Win.QuitSeen = false;
     ResetDrawModes();
     DrawState.TransR = DrawState.TransG = DrawState.TransB = 0;
-    DrawState.Screen = DX_SCREEN_FRONT; // start-up texts show before the first flip
+    DrawState.Screen = ScreenFront; // start-up texts show before the first flip
     if (!MakeScreens()) {
-        DxLib_End();
+        PlatformEnd();
         return -1;
     }
     SoundStartup();
@@ -371,7 +371,7 @@ int DxLib_Init() {
     return 0;
 }
 
-int DxLib_End() {
+int PlatformEnd() {
     if (!Win.Started) return 0;
     if (Win.LifecycleHook) Win.LifecycleHook(nullptr, nullptr);
     SoundShutdown();
@@ -426,12 +426,12 @@ int ProcessMessage() {
 }
 
 int SetDrawScreen(int screen) {
-    if (screen != DX_SCREEN_FRONT && screen != DX_SCREEN_BACK) return -1;
+    if (screen != ScreenFront && screen != ScreenBack) return -1;
     DrawState.Screen = screen;
     DrawState.Area = {0, 0, Win.Width, Win.Height};
     Win.ClipValid = false;
     if (!Win.Started) return 0;
-    if (screen == DX_SCREEN_FRONT && Win.Shown == Win.Back) {
+    if (screen == ScreenFront && Win.Shown == Win.Back) {
         // Drawing on the visible screen continues from what it shows now.
         SettleClear(Win.Back);
         Win.FrontClearPending = false;
@@ -453,7 +453,7 @@ int ClearDrawScreen() {
 
 int ScreenFlip() {
     if (!Win.Started) return -1;
-    if (DrawState.Screen == DX_SCREEN_BACK) Win.Shown = Win.Back;
+    if (DrawState.Screen == ScreenBack) Win.Shown = Win.Back;
     Present();
     return 0;
 }

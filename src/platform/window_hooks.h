@@ -12,7 +12,7 @@ using PlatformEventHook = bool (*)(const SDL_Event& event);
 // happen on ScreenFlip, on every draw call while the front screen is the target (the start-up
 // texts), on ChangeWindowMode / SetGraphMode, and in ProcessMessage when the window was exposed.
 using PlatformOverlayHook = void (*)(SDL_Renderer* renderer);
-// Called once inside DxLib_Init after the window and renderer exist, and once in DxLib_End before
+// Called once inside PlatformInit after the window and renderer exist, and once in PlatformEnd before
 // they go (window and renderer are null then).
 using PlatformLifecycleHook = void (*)(SDL_Window* window, SDL_Renderer* renderer);
 

@@ -195,12 +195,12 @@ void DrawSplashes(CPlayer& p) {
         int sx = 0, sy = 0;
         if (WorldToScreen(s.X, s.Y, &sx, &sy) && s.Timer >= 0 && s.Timer < 60) {
             const int h = sheet[77 + s.Timer / 20];
-            if (st.DrawWater == 2) SetDrawBlendMode(DX_BLENDMODE_ALPHA, 180);
+            if (st.DrawWater == 2) SetDrawBlendMode(BlendAlpha, 180);
             if (s.Kind == 1)
                 DrawRotaGraph(sx + 16, sy + 16, 1.0, Pi, h, Trans);
             else
                 DrawGraph(sx, sy, h, Trans);
-            if (st.DrawWater == 2) SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+            if (st.DrawWater == 2) SetDrawBlendMode(BlendNone, 0);
         } else {
             s.Active = 0;
         }
@@ -236,7 +236,7 @@ void DrawIceBlocks() {
                 if (WorldToScreen(e.X + 32.0 * c, e.Y + 32.0 * r, &sx, &sy)) DrawGraph(sx, sy, h, Trans);
             }
         }
-        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        SetDrawBlendMode(BlendNone, 0);
     }
 }
 
@@ -328,10 +328,10 @@ void DrawShots(CPlayer& p, int character) {
             if (sy < -32) s.Active = 0;
             break;
         case ProjectileSpread:
-            SetDrawBlendMode(DX_BLENDMODE_ALPHA, 180);
+            SetDrawBlendMode(BlendAlpha, 180);
             DrawCharCellTurned(character, b + 4 + (f % 12) / 6, sx, sy, 1.0,
                                mirrored ? s.WorkD[2] : -s.WorkD[2], mirrored);
-            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+            SetDrawBlendMode(BlendNone, 0);
             break;
         case ProjectileFireball1:
         case ProjectileFireball2: DrawCharCell(character, b + 4 + (f % 16) / 4, sx, sy, mirrored); break;
@@ -341,9 +341,9 @@ void DrawShots(CPlayer& p, int character) {
         case ProjectileBeam: DrawBeam(character, b, s, sx, sy); break;
         case ProjectileFlame: DrawFlame(character, b, s, sx, sy); break;
         case ProjectileIceWave:
-            SetDrawBlendMode(DX_BLENDMODE_ALPHA, 200);
+            SetDrawBlendMode(BlendAlpha, 200);
             DrawCharCell(character, b + 4 + (f % 8) / 4, sx, sy, mirrored);
-            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+            SetDrawBlendMode(BlendNone, 0);
             break;
         case ProjectileHoming:
             DrawCharCellTurned(character, b + 4 + (f % 8) / 4, sx, sy, 1.0,

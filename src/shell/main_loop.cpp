@@ -24,7 +24,7 @@ int StartPlatform() {
     SetOutApplicationLogValidFlag(0);
     CreateMenuAndDialogs();
     if (ChangeWindowMode(1) != 0) return -1;
-    if (DxLib_Init() == -1) return -1;
+    if (PlatformInit() == -1) return -1;
     return 0;
 }
 
@@ -34,7 +34,7 @@ void LoadGameData() {
     SetGameDefaults();
 
     // Straight onto the visible screen: the texts show while the files load, without a flip.
-    SetDrawScreen(DX_SCREEN_FRONT);
+    SetDrawScreen(ScreenFront);
     DrawLoadingText(0, "データを読み込んでいます．．．");
     DrawLoadingText(20, "コンフィグデータを取得しています．．．");
     LoadConfigFiles();
@@ -46,7 +46,7 @@ void LoadGameData() {
     DrawLoadingText(100, "完了！");
 
     SetMainWindowText(GameConfig.StringMainwindow);
-    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawScreen(ScreenBack);
     if (Options.ScreenMode == 0) ShowMenuBar(1);
 }
 
@@ -74,7 +74,7 @@ int RunFrame() {
 
 void ShutDown() {
     DestroyDialogs();
-    DxLib_End();
+    PlatformEnd();
 }
 
 int GameMain() {

@@ -89,7 +89,7 @@ void SwitchScreenMode() {
     ScreenSwitch.LoadImages();
     if (GameState.Scene == SceneCharSelect || GameState.Scene == SceneStage)
         LoadStageForPlay(GameState.StageNo);
-    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawScreen(ScreenBack);
     if (Options.ScreenMode == 0) {
         ScreenSwitch.InstallMenu();
         ShowMenuBar(1);

@@ -82,7 +82,7 @@ void UpdatePause() {
         StopBgm(BgmHandles[BgmGameOver]);
         GameState.Paused = 0;
         GameState.GameOverTimer = 0;
-        if (BgmHandles[BgmMenu] != -1) PlayBgm(BgmHandles[BgmMenu], DX_PLAYTYPE_LOOP);
+        if (BgmHandles[BgmMenu] != -1) PlayBgm(BgmHandles[BgmMenu], PlayLoop);
     }
     if (KeyStates[KeyS] == KeyPressed) GameState.Paused = 0;
 }
@@ -144,7 +144,7 @@ void StartStage() {
 
     if (stage.BackgroundMusic != -1) {
         StopBgm(stage.BackgroundMusic);
-        PlayBgm(stage.BackgroundMusic, DX_PLAYTYPE_LOOP);
+        PlayBgm(stage.BackgroundMusic, PlayLoop);
     }
 
     PlaceCameraAtStart(GameState.RestartX, GameState.RestartY);

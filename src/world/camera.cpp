@@ -172,10 +172,10 @@ void UpdateCameraReturn() {
         // A boss's own track must stop too, even in a game without the common boss music.
         if ((BgmHandles[BgmVsBoss] != -1 || BossTrackPlaying()) && !IsPlaying(muteki)) StopStageMusic();
         if (Player.StarActive == 1 && muteki != -1) {
-            if (!IsPlaying(muteki)) PlayBgm(muteki, DX_PLAYTYPE_LOOP);
+            if (!IsPlaying(muteki)) PlayBgm(muteki, PlayLoop);
         } else {
             const int music = stage.BackgroundMusic;
-            if (music != -1 && !IsPlaying(music)) PlayBgm(music, DX_PLAYTYPE_LOOP);
+            if (music != -1 && !IsPlaying(music)) PlayBgm(music, PlayLoop);
         }
     }
 }

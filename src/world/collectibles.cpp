@@ -96,7 +96,7 @@ void GoalStep(int32_t row, int32_t col, int32_t& pending, bool takeable, int32_t
             track = BgmHandles[BgmStageClear];
         }
         StopBgm(track);
-        PlayBgm(track, DX_PLAYTYPE_BACK);
+        PlayBgm(track, PlayBackground);
         pending = 0;
     }
 }

@@ -130,10 +130,10 @@ void DrawShotCell(int sx, int sy, int handle, int32_t index) {
     // An explosion's first frames flash the whole screen white.
     if (s->Kind == ShotKindBossOrbit && s->Work[0] == 0 && s->Age >= 0 && s->Age < 12) {
         int a = s->Age <= 5 ? s->Age * 255 / 5 : (11 - s->Age) * 255 / 5;
-        SetDrawBlendMode(DX_BLENDMODE_ALPHA, a);
+        SetDrawBlendMode(BlendAlpha, a);
         DrawBox(0, 0, ScreenWidth > 640 ? ScreenWidth : 640, ScreenHeight > 480 ? ScreenHeight : 480,
                 ColorWhite, 1);
-        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        SetDrawBlendMode(BlendNone, 0);
     }
     if (dark) ApplyDarknessBrightness();
 }
@@ -262,9 +262,9 @@ bool DrawActorTileWith(double x, double y, int32_t image, int32_t category, int3
                        bool stageSheet) {
     int32_t sx = 0, sy = 0;
     if (!WorldToScreen(x, y, &sx, &sy)) return false;
-    if (alpha != 0) SetDrawBlendMode(DX_BLENDMODE_ALPHA, alpha);
+    if (alpha != 0) SetDrawBlendMode(BlendAlpha, alpha);
     Paint(sx, sy, image, category, index, stageSheet);
-    if (alpha != 0) SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    if (alpha != 0) SetDrawBlendMode(BlendNone, 0);
     return true;
 }
 

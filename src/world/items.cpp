@@ -307,7 +307,7 @@ void StarItem(int32_t slot) {
         const int muteki = BgmHandles[BgmMuteki];
         if (muteki != -1) {
             StopStageMusic();
-            PlayBgm(muteki, DX_PLAYTYPE_LOOP);
+            PlayBgm(muteki, PlayLoop);
         }
     });
 }

@@ -45,7 +45,7 @@ void KeyholeBlock(int32_t row, int32_t col, int32_t colour) {
             SetCell(row, col, CellSpent);
             Player.Keys[colour]--;
             StopSe(SeHandles[SeKeyhole]);
-            PlaySe(SeHandles[SeKeyhole], DX_PLAYTYPE_BACK);
+            PlaySe(SeHandles[SeKeyhole], PlayBackground);
             return;
         }
     }

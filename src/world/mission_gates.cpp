@@ -82,7 +82,7 @@ void StartMission(int32_t row, int32_t col, int32_t gate) {
         if (stage.BackgroundMusic != -1) StopBgm(stage.BackgroundMusic);
         StopBgm(BgmHandles[BgmVsBoss]);
         StopBgm(BgmHandles[BgmMissionGate]);
-        PlayBgm(BgmHandles[BgmMissionGate], DX_PLAYTYPE_LOOP);
+        PlayBgm(BgmHandles[BgmMissionGate], PlayLoop);
     }
     RestartSe(SeAlarm);
     const int32_t need = stage.MissiongateBeatenEnemiesNum[gate];
@@ -124,7 +124,7 @@ void ReleaseMusic() {
     if (!MissionMusicLoaded()) return;
     StopStageMusic();
     const int music = CurrentStageInfo().BackgroundMusic;
-    if (music != -1) PlayBgm(music, DX_PLAYTYPE_LOOP);
+    if (music != -1) PlayBgm(music, PlayLoop);
 }
 
 void CountBeatenEnemies(int32_t col) {
@@ -223,7 +223,7 @@ void MissionGateLock(int32_t slot) {
     if (MissionMusicLoaded()) {
         StopBgm(BgmHandles[BgmMissionGate]);
         const int music = CurrentStageInfo().BackgroundMusic;
-        if (music != -1 && CheckSoundMem(music) == 0) PlayBgm(music, DX_PLAYTYPE_LOOP);
+        if (music != -1 && CheckSoundMem(music) == 0) PlayBgm(music, PlayLoop);
     }
     // With reviving enemies the gate is a new mission each time it comes back into view.
     if (GameConfig.RevivalOfEnemy != 0) o.Active = 0;

@@ -142,7 +142,7 @@ void CancelStagePipeTrip() {
     GameState.CheckpointReached = Trip.CheckpointReached;
     GameState.StageEntryMode = Trip.StageEntryMode;
     const int music = CurrentStageInfo().BackgroundMusic;
-    if (music != -1) PlayBgm(music, DX_PLAYTYPE_LOOP);
+    if (music != -1) PlayBgm(music, PlayLoop);
 }
 
 } // namespace

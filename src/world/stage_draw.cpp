@@ -206,7 +206,7 @@ void DrawStageScene(int32_t stageNo) {
     DrawHud(stageNo);
     // The first frames show what the start left behind (old map, camera not yet placed): hide them.
     if (GameState.FrameCount <= 2) {
-        SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+        SetDrawBlendMode(BlendNone, 0);
         DrawBox(0, 0, CoverWidth(), CoverHeight(), ColorBlack, 1);
     }
 }

@@ -97,13 +97,13 @@ void Cue(const CueRow& cue) {
     switch (cue.Way) {
     case SoundRestart: RestartSe(id); break;
     case SoundIfIdle:
-        if (idle) PlaySoundMem(SeHandles[id], DX_PLAYTYPE_BACK, 1);
+        if (idle) PlaySoundMem(SeHandles[id], PlayBackground, 1);
         break;
     case SoundEveryFifth:
         if (fifth) RestartSe(id);
         break;
     case SoundFifthIfIdle:
-        if (fifth && idle) PlaySoundMem(SeHandles[id], DX_PLAYTYPE_BACK, 1);
+        if (fifth && idle) PlaySoundMem(SeHandles[id], PlayBackground, 1);
         break;
     case SoundNone: break;
     }

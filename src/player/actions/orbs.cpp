@@ -305,7 +305,7 @@ void UpdateCharging(CPlayer& p, CPlayer::CFireball& s) {
     s.X = CannonX(p);
     s.Y = p.Y;
     if (s.Work[0] >= ChargeForLevel0 && CheckSoundMem(SeHandle(SeSekigunhoucharge)) != 1)
-        PlaySe(SeHandle(SeSekigunhoucharge), DX_PLAYTYPE_BACK);
+        PlaySe(SeHandle(SeSekigunhoucharge), PlayBackground);
     // A hit in the last frame drops the charge without a shot.
     if (p.HurtTime == GameState.FrameCount - 1) {
         s.Active = 0;
@@ -344,7 +344,7 @@ void HitWithCannonShot(CPlayer::CFireball& s) {
         if (r == HitHurt)
             RestartSe(SeSekigunhouhit);
         else if (r == HitDefeated && CheckSoundMem(hit) != 1)
-            PlaySoundMem(hit, DX_PLAYTYPE_BACK, 1);
+            PlaySoundMem(hit, PlayBackground, 1);
         if (level != 2) s.Active = 0; // the full charge passes through
     }
 }

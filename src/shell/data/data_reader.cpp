@@ -66,7 +66,7 @@ void SplitDataPieces(const std::string& raw, std::vector<std::string>& pieces) {
 
 bool ReadDataPieces(const char* path, std::vector<std::string>& pieces) {
     std::string text;
-    // Paths named inside data files may carry Windows separators and letter case.
+    // Paths named inside data files may use "\" and any letter case.
     if (path == nullptr) return false;
     std::string resolved = PlatformResolvePath(path);
     if (!ReadWholeFile(resolved.c_str(), text)) return false;

@@ -1,7 +1,7 @@
 // The reader shared by every bracket-keyed text file of the game ("config.txt", "config_sound.txt",
 // "config_option.txt" and the header of a stage file), and the value forms their keys use.
 //
-// A file is read as Windows text mode would read it (CRLF becomes LF) in pieces of at most 255
+// A file is read as text with CRLF line ends turned into LF, in pieces of at most 255
 // bytes up to and including the line feed, so a longer line goes on as a further piece. Pieces hand
 // to a parser only when their first byte is "[". Lines stay in Shift-JIS up to the moment a value is
 // taken out: the string and picture forms convert to UTF-8 on the way into their field.

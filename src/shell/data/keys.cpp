@@ -26,10 +26,10 @@ struct PadFold {
 };
 
 constexpr PadFold PadFolds[] = {
-    {KeyArrowUp, -1, PAD_INPUT_UP},
-    {KeyArrowDown, -1, PAD_INPUT_DOWN},
-    {KeyArrowLeft, -1, PAD_INPUT_LEFT},
-    {KeyArrowRight, -1, PAD_INPUT_RIGHT},
+    {KeyArrowUp, -1, PadUp},
+    {KeyArrowDown, -1, PadDown},
+    {KeyArrowLeft, -1, PadLeft},
+    {KeyArrowRight, -1, PadRight},
     {KeyZ, 0, 0},
     {KeyX, 1, 0},
     {KeyC, 2, 0},
@@ -39,7 +39,7 @@ constexpr PadFold PadFolds[] = {
 
 void FoldJoypad() {
     if (GetJoypadNum() < 1) return;
-    const int pad = GetJoypadInputState(DX_INPUT_PAD1);
+    const int pad = GetJoypadInputState(InputPad1);
     for (const PadFold& fold : PadFolds) {
         const int mask = fold.button < 0 ? fold.bit : Options.PadButton[fold.button];
         // Folding only ever sets: a key held on the keyboard or on the pad counts as held.

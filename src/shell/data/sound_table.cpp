@@ -347,12 +347,12 @@ int PlaySe(int handle, int playType) {
 void RestartSe(SeId id) {
     if (id < 0 || id >= SeCount) return;
     StopSoundMem(SeHandles[id]);
-    PlaySoundMem(SeHandles[id], DX_PLAYTYPE_BACK, 1);
+    PlaySoundMem(SeHandles[id], PlayBackground, 1);
 }
 
 void PlaySeIfQuiet(SeId id) {
     if (id < 0 || id >= SeCount) return;
-    if (CheckSoundMem(SeHandles[id]) != 1) PlaySoundMem(SeHandles[id], DX_PLAYTYPE_BACK, 1);
+    if (CheckSoundMem(SeHandles[id]) != 1) PlaySoundMem(SeHandles[id], PlayBackground, 1);
 }
 
 void StopAllMusicNow() {

@@ -27,7 +27,7 @@ constexpr int CrushedPromptDelay = 60;
 constexpr int GameOverSlideEnd = 300;
 
 void StartMenuMusic() {
-    if (BgmHandles[BgmMenu] != -1) PlayBgm(BgmHandles[BgmMenu], DX_PLAYTYPE_LOOP);
+    if (BgmHandles[BgmMenu] != -1) PlayBgm(BgmHandles[BgmMenu], PlayLoop);
 }
 
 // T: a new game from the stage select.
@@ -41,7 +41,7 @@ void UpdateRetryPrompts() {
     CPlayer& p = Player;
     if (GameState.GameOverTimer == PromptDelay) {
         StopSoundMem(SeHandles[SeGameover]);
-        PlaySe(SeHandles[SeGameover], DX_PLAYTYPE_BACK);
+        PlaySe(SeHandles[SeGameover], PlayBackground);
     }
     const bool ready = (p.DeathCause == 0 && GameState.GameOverTimer >= PromptDelay) ||
                        (p.DeathCause != 0 && GameState.GameOverTimer >= CrushedPromptDelay);
@@ -64,13 +64,13 @@ void UpdateRetryPrompts() {
         // T in the same frame has just started the menu music: the character select's own track
         // takes its place, so two tracks never play together.
         StopBgm(BgmHandles[BgmMenu]);
-        if (BgmHandles[BgmCharSelect] != -1) PlayBgm(BgmHandles[BgmCharSelect], DX_PLAYTYPE_LOOP);
+        if (BgmHandles[BgmCharSelect] != -1) PlayBgm(BgmHandles[BgmCharSelect], PlayLoop);
     }
 }
 
 void UpdateGameOver() {
     if (GameState.GameOverTimer == PromptDelay && BgmHandles[BgmGameOver] != -1)
-        PlayBgm(BgmHandles[BgmGameOver], DX_PLAYTYPE_BACK);
+        PlayBgm(BgmHandles[BgmGameOver], PlayBackground);
     if (GameState.GameOverTimer < GameOverSlideEnd) {
         // With the dead state's own step the timer runs two a frame while the text slides in.
         GameState.GameOverTimer++;

@@ -24,10 +24,10 @@ constexpr int StompItem = 35;
 constexpr int KeyItemFirst = 70;
 
 void BeginDim(bool dimmed) {
-    if (dimmed) SetDrawBlendMode(DX_BLENDMODE_ALPHA, DimAlpha);
+    if (dimmed) SetDrawBlendMode(BlendAlpha, DimAlpha);
 }
 void EndDim(bool dimmed) {
-    if (dimmed) SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    if (dimmed) SetDrawBlendMode(BlendNone, 0);
 }
 
 void DrawIcon(int x, int y, int handle, bool dimmed) {

@@ -1,4 +1,5 @@
-// The menu and the two dialog templates, as a Windows program's resource script would hold them.
+// The menu and the two dialog templates: every control by id, position and text, as the dialog
+// model builds them.
 #include "shell/screens/menu.h"
 
 #include <iterator>

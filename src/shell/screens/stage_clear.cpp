@@ -48,7 +48,7 @@ StartedMusic GoOn() {
         StopTrack(BgmStageClear);
         if (BgmHandles[BgmGameClear] != -1) {
             StopBgm(BgmHandles[BgmGameClear]);
-            PlayBgm(BgmHandles[BgmGameClear], DX_PLAYTYPE_BACK);
+            PlayBgm(BgmHandles[BgmGameClear], PlayBackground);
             started.GameClear = true;
         }
         return started;
@@ -61,11 +61,11 @@ StartedMusic GoOn() {
     if (GameConfig.Stageintro != 0) {
         const int intro = Stages[next].BgmIntro;
         if (intro != -1) {
-            PlaySoundMem(intro, DX_PLAYTYPE_LOOP, 1);
+            PlaySoundMem(intro, PlayLoop, 1);
             started.Intro = intro;
         }
     } else if (BgmHandles[BgmCharSelect] != -1) {
-        PlayBgm(BgmHandles[BgmCharSelect], DX_PLAYTYPE_LOOP);
+        PlayBgm(BgmHandles[BgmCharSelect], PlayLoop);
         started.CharSelect = true;
     }
     return started;
@@ -78,7 +78,7 @@ void BackToStageSelect(const StartedMusic& started) {
     if (started.CharSelect) StopTrack(BgmCharSelect);
     if (started.GameClear) StopTrack(BgmGameClear);
     StopTrack(BgmStageClear);
-    if (BgmHandles[BgmMenu] != -1) PlayBgm(BgmHandles[BgmMenu], DX_PLAYTYPE_LOOP);
+    if (BgmHandles[BgmMenu] != -1) PlayBgm(BgmHandles[BgmMenu], PlayLoop);
 }
 
 } // namespace

@@ -58,5 +58,5 @@ void UpdateStageIntro() {
     GameState.Scene = SceneCharSelect;
     const int intro = CurrentStageInfo().BgmIntro;
     if (intro != -1) StopBgm(intro);
-    if (BgmHandles[BgmCharSelect] != -1) PlayBgm(BgmHandles[BgmCharSelect], DX_PLAYTYPE_LOOP);
+    if (BgmHandles[BgmCharSelect] != -1) PlayBgm(BgmHandles[BgmCharSelect], PlayLoop);
 }

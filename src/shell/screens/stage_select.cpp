@@ -29,14 +29,14 @@ constexpr int ArrowUpCell = 82;
 constexpr int ArrowDownCell = 83;
 
 void PlayEffect(SeId id) {
-    PlaySoundMem(SeHandles[id], DX_PLAYTYPE_BACK, 1);
+    PlaySoundMem(SeHandles[id], PlayBackground, 1);
 }
 
 void StopTrack(BgmId id) {
     if (BgmHandles[id] != -1) StopBgm(BgmHandles[id]);
 }
 void LoopTrack(BgmId id) {
-    if (BgmHandles[id] != -1) PlayBgm(BgmHandles[id], DX_PLAYTYPE_LOOP);
+    if (BgmHandles[id] != -1) PlayBgm(BgmHandles[id], PlayLoop);
 }
 
 int Count() {
@@ -211,7 +211,7 @@ void ChoosePastTheLast() {
     GameState.Scene = SceneEnding;
     if (BgmHandles[BgmGameClear] != -1) {
         StopBgm(BgmHandles[BgmGameClear]);
-        PlayBgm(BgmHandles[BgmGameClear], DX_PLAYTYPE_BACK);
+        PlayBgm(BgmHandles[BgmGameClear], PlayBackground);
     }
 }
 
@@ -229,7 +229,7 @@ void ChooseRow(int row) {
     GameState.Scene = GameConfig.Stageintro != 0 ? SceneStageIntro : SceneCharSelect;
     LoadStageForPlay(stage);
     if (GameConfig.Stageintro != 0 && Stages[stage].BgmIntro != -1)
-        PlaySoundMem(Stages[stage].BgmIntro, DX_PLAYTYPE_LOOP, 1);
+        PlaySoundMem(Stages[stage].BgmIntro, PlayLoop, 1);
 }
 
 } // namespace

@@ -134,11 +134,11 @@ void DrawScores(const StageInfo& stage, int actionMode) {
 
 void DrawRedCoins(const StageInfo& stage) {
     if (stage.DisplayRedcoins != 1 || GameState.RedCoins <= 0) return;
-    SetDrawBlendMode(DX_BLENDMODE_ALPHA, 128);
+    SetDrawBlendMode(BlendAlpha, 128);
     const int image = HudItemImage(24 + (GameState.FrameCount % 40) / 10);
     const int32_t shown = std::min(GameState.RedCoins, 5);
     for (int32_t i = 0; i < shown; ++i) DrawGraph(608 - 32 * i, 25, image, 1);
-    SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 0);
+    SetDrawBlendMode(BlendNone, 0);
 }
 
 void DrawTime(const StageInfo& stage, int32_t stageNo) {

@@ -46,8 +46,7 @@ void DrawTitle() {
 
 void UpdateTitle() {
     const int musicFrame = HasTitlePicture() ? 60 : SlideFrames;
-    if (BgmHandles[BgmTitle] != -1 && TitleTimer == musicFrame)
-        PlayBgm(BgmHandles[BgmTitle], DX_PLAYTYPE_BACK);
+    if (BgmHandles[BgmTitle] != -1 && TitleTimer == musicFrame) PlayBgm(BgmHandles[BgmTitle], PlayBackground);
 
     const bool confirm = KeyStates[KeyEnter] == KeyPressed || KeyStates[KeyZ] == KeyPressed;
     if (!confirm) return;
@@ -58,8 +57,8 @@ void UpdateTitle() {
         return;
     }
     GameState.Scene = SceneStageSelect;
-    PlaySoundMem(SeHandles[SeKettei], DX_PLAYTYPE_BACK, 1);
+    PlaySoundMem(SeHandles[SeKettei], PlayBackground, 1);
     if (BgmHandles[BgmTitle] != -1) StopBgm(BgmHandles[BgmTitle]);
-    if (BgmHandles[BgmMenu] != -1) PlayBgm(BgmHandles[BgmMenu], DX_PLAYTYPE_LOOP);
+    if (BgmHandles[BgmMenu] != -1) PlayBgm(BgmHandles[BgmMenu], PlayLoop);
     TitleTimer = 0;
 }
