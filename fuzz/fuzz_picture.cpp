@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzStart();
     static const std::string path = FuzzFile("input.png");
     if (!WriteBytes(path, data, size)) return 0;
-    SetDrawScreen(DX_SCREEN_BACK);
+    SetDrawScreen(ScreenBack);
     SetTransColor(0, 0, 0);
     const int whole = LoadGraph(path.c_str());
     int width = 0, height = 0;
@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             SetDrawBright(255, 128 + frame % 2, 64);
             DrawEveryWay(whole, false);
             SetDrawBright(255, 255, 255);
-            SetDrawBlendMode(DX_BLENDMODE_ALPHA, 128);
+            SetDrawBlendMode(BlendAlpha, 128);
             DrawTurnGraph(0, 0, whole, 1);
-            SetDrawBlendMode(DX_BLENDMODE_NOBLEND, 255);
+            SetDrawBlendMode(BlendNone, 255);
             ScreenFlip();
         }
     }

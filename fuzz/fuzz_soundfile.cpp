@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (h == -1) return 0;
     FUZZ_CHECK(CheckSoundMem(h) == 0, "a sound just loaded is not playing");
     FUZZ_CHECK(ChangeVolumeSoundMem(127, h) == 0, "the volume of a loaded sound");
-    for (int type : {DX_PLAYTYPE_BACK, DX_PLAYTYPE_LOOP}) {
+    for (int type : {PlayBackground, PlayLoop}) {
         const int played = PlaySoundMem(h, type, 1);
         FUZZ_CHECK(played == 0 || played == -1, "a play answers 0 or -1");
         const int playing = CheckSoundMem(h);
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(StopSoundMem(h) == 0, "a stop of a loaded sound");
         FUZZ_CHECK(CheckSoundMem(h) == 0, "a stopped sound is not playing");
     }
-    PlaySoundMem(h, DX_PLAYTYPE_BACK, 0);
+    PlaySoundMem(h, PlayBackground, 0);
     FUZZ_CHECK(DeleteSoundMem(h) == 0, "a delete of a loaded sound");
     FUZZ_CHECK(CheckSoundMem(h) == -1, "a deleted handle is gone");
     return 0;

@@ -92,8 +92,8 @@ TEST_F(PlatformSound, SeveralHandlesPlayAtOnceAndRestartFromTheTop) {
     ASSERT_NE(b, -1);
     EXPECT_NE(a, b);
     EXPECT_EQ(PlatformSoundStartMark(a), 0);
-    PlaySoundMem(a, DX_PLAYTYPE_BACK);
-    PlaySoundMem(b, DX_PLAYTYPE_BACK);
+    PlaySoundMem(a, PlayBackground);
+    PlaySoundMem(b, PlayBackground);
     EXPECT_EQ(CheckSoundMem(a), 1);
     EXPECT_EQ(CheckSoundMem(b), 1);
     const int first = PlatformSoundStartMark(a);
@@ -105,10 +105,10 @@ TEST_F(PlatformSound, SeveralHandlesPlayAtOnceAndRestartFromTheTop) {
     EXPECT_EQ(CheckSoundMem(b), 1);
     const int restarted = PlatformSoundStartMark(a);
     EXPECT_GT(restarted, PlatformSoundStartMark(b));
-    PlaySoundMem(a, DX_PLAYTYPE_BACK, 0); // already playing: goes on
+    PlaySoundMem(a, PlayBackground, 0); // already playing: goes on
     EXPECT_EQ(CheckSoundMem(a), 1);
     EXPECT_EQ(PlatformSoundStartMark(a), restarted);
-    PlaySoundMem(a, DX_PLAYTYPE_BACK, 1); // from the top while playing
+    PlaySoundMem(a, PlayBackground, 1); // from the top while playing
     EXPECT_GT(PlatformSoundStartMark(a), restarted);
     EXPECT_EQ(PlatformSoundStartMark(-5), -1);
 }
@@ -221,7 +221,7 @@ TEST_F(PlatformSound, BrokenSoundFilesAreRefusedOrSilent) {
         const int h = LoadSoundMem(path.c_str());
         EXPECT_EQ(h != -1, c.Loads) << c.What;
         if (h == -1) continue;
-        for (int type : {DX_PLAYTYPE_BACK, DX_PLAYTYPE_LOOP, DX_PLAYTYPE_NORMAL}) {
+        for (int type : {PlayBackground, PlayLoop, PlayWait}) {
             EXPECT_EQ(PlaySoundMem(h, type), 0) << c.What;
             EXPECT_EQ(CheckSoundMem(h), 0) << c.What;
         }
@@ -229,7 +229,7 @@ TEST_F(PlatformSound, BrokenSoundFilesAreRefusedOrSilent) {
         EXPECT_EQ(DeleteSoundMem(h), 0) << c.What;
         // Another, left played for the shut-down to free.
         const int kept = LoadSoundMem(path.c_str());
-        EXPECT_EQ(PlaySoundMem(kept, DX_PLAYTYPE_BACK), 0) << c.What;
+        EXPECT_EQ(PlaySoundMem(kept, PlayBackground), 0) << c.What;
     }
 }
 

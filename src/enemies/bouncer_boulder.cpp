@@ -64,7 +64,7 @@ void Rumble(const CEnemy& e) {
                       y < ScrollY + ScreenHeight;
     if (!near) return;
     const int handle = SeHandles[SeKatakata];
-    if (CheckSoundMem(handle) != 1) PlaySoundMem(handle, DX_PLAYTYPE_BACK, 1);
+    if (CheckSoundMem(handle) != 1) PlaySoundMem(handle, PlayBackground, 1);
 }
 
 void Roll(CEnemy& e, int32_t, int32_t) {

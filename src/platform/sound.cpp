@@ -326,7 +326,7 @@ int PlaySoundMem(int handle, int playType, int topPositionFlag) {
         e->Channel = ch;
     }
     e->StartMark = ++Snd.LastMark;
-    if (playType == DX_PLAYTYPE_NORMAL) {
+    if (playType == PlayWait) {
         // The blocking play: wait for the end (a looping sound is not waited for).
         while (CheckSoundMem(handle) == 1) SDL_Delay(5);
     }

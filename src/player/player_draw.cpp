@@ -229,7 +229,7 @@ void DrawIceBlocks() {
         const int cols = std::min((e.HitOffset[HitRight] - 1) / 32 + 1, 8);
         const int rows = std::min((e.HitOffset[HitBottom] - 1) / 32 + 1, 8);
         const int h = CharSheetHandle(character, GroupBase(character, slot) + 6);
-        SetDrawBlendMode(DX_BLENDMODE_ALPHA, 180);
+        SetDrawBlendMode(BlendAlpha, 180);
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < cols; ++c) {
                 int sx = 0, sy = 0;

@@ -61,7 +61,7 @@ LoopingEffect::LoopingEffect(int id) : Id(id), Saved(-1), Handle(-1), Mark(0) {
     Saved = SeHandles[id];
     Handle = LoadSoundMem(WriteSilence("effect.wav").c_str());
     SeHandles[id] = Handle;
-    if (Handle != -1) PlaySoundMem(Handle, DX_PLAYTYPE_LOOP);
+    if (Handle != -1) PlaySoundMem(Handle, PlayLoop);
     Mark = PlatformSoundStartMark(Handle);
 }
 
