@@ -1,15 +1,15 @@
 // Cost of one whole stage frame (the driver's update, the stage draw and the flip, headless) on
 // every sample stage, the same with both enemy pools full, plain and dimmed (and their steps
 // alone), and of the map-chip scan alone on the largest stage the format allows.
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/map_codes.h"
+#include "data/stage_file.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "game_harness.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/map_codes.h"
-#include "shell/data/stage_file.h"
 #include "shell/runner_support.h"
 #include "shell/stage_driver.h"
 #include "world/map_scan.h"

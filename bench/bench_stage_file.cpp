@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/data/stage_file.h"
+#include "data/stage_file.h"
 
 namespace {
 

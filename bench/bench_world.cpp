@@ -1,8 +1,8 @@
 // Cost of the collision probes and of one full draw-list frame.
+#include "data/game_state.h"
+#include "data/resources.h"
 #include "game_harness.h"
 #include "platform/platform.h"
-#include "shell/data/game_state.h"
-#include "shell/data/resources.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world/draw_list.h"

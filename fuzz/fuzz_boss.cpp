@@ -1,7 +1,7 @@
 // A boss file from the input, read into the first boss's record over the built-in values.
 #include "fuzz_support.h"
 
-#include "shell/data/boss_file.h"
+#include "data/boss_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzStart();

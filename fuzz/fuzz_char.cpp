@@ -1,7 +1,7 @@
 // A character file from the input, read for character 1 and stage 1 over the built-in values.
 #include "fuzz_support.h"
 
-#include "shell/data/char_file.h"
+#include "data/char_file.h"
 
 namespace {
 

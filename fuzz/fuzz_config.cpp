@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "shell/data/config_file.h"
+#include "data/config_file.h"
 
 namespace {
 

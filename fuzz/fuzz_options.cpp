@@ -7,11 +7,11 @@
 #include <cstring>
 #include <vector>
 
+#include "data/config_file.h"
+#include "data/data_reader.h"
+#include "data/game_state.h"
+#include "data/option_file.h"
 #include "platform/platform.h"
-#include "shell/data/config_file.h"
-#include "shell/data/data_reader.h"
-#include "shell/data/game_state.h"
-#include "shell/data/option_file.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/char_file.h"
+#include "data/config_file.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/sound_table.h"
+#include "data/stage_file.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/data/char_file.h"
-#include "shell/data/config_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/sound_table.h"
-#include "shell/data/stage_file.h"
 #include "shell/main_loop.h"
 #include "shell/runner_support.h"
 #include "shell/scenes.h"

@@ -3,10 +3,10 @@
 
 #include <cstring>
 
+#include "data/config_file.h"
+#include "data/option_file.h"
+#include "data/sound_table.h"
 #include "platform/platform.h"
-#include "shell/data/config_file.h"
-#include "shell/data/option_file.h"
-#include "shell/data/sound_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzStart();

@@ -2,9 +2,9 @@
 // checked against what the rest of the game relies on.
 #include "fuzz_support.h"
 
-#include "shell/data/config_file.h"
-#include "shell/data/map_codes.h"
-#include "shell/data/stage_file.h"
+#include "data/config_file.h"
+#include "data/map_codes.h"
+#include "data/stage_file.h"
 
 namespace {
 

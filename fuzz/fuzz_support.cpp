@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "data/data_reader.h"
+#include "data/defaults.h"
 #include "platform/platform.h"
 #include "platform/text_codec.h"
-#include "shell/data/data_reader.h"
-#include "shell/data/defaults.h"
 #include "shell/main_loop.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include "player_fixture.h"
 #include "world_fixture.h"
 
+#include "data/char_file.h"
+#include "data/game_state.h"
+#include "data/keys.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "player/actions.h"
 #include "player/player.h"
 #include "player/player_shots.h"
-#include "shell/data/char_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
 #include "world/actors.h"
 #include "world/cells.h"
 

@@ -4,9 +4,9 @@
 
 #include "stage_fixture.h"
 
+#include "data/game_state.h"
+#include "data/map_codes.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/map_codes.h"
 #include "world/actors.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"

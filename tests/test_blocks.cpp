@@ -4,10 +4,10 @@
 
 #include "map_object_fixture.h"
 
+#include "data/char_file.h"
+#include "data/game_state.h"
 #include "enemies/enemy_pool.h"
 #include "player/player.h"
-#include "shell/data/char_file.h"
-#include "shell/data/game_state.h"
 #include "world/actors.h"
 #include "world/blocks.h"
 #include "world/cell_handlers.h"

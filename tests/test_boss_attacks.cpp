@@ -7,11 +7,11 @@
 #include "player_fixture.h"
 #include "world_fixture.h"
 
+#include "data/boss_file.h"
+#include "data/game_state.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "player/player.h"
-#include "shell/data/boss_file.h"
-#include "shell/data/game_state.h"
 #include "world/actors.h"
 
 #include <cmath>

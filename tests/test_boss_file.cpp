@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "data/boss_file.h"
+#include "data/defaults.h"
+#include "data/option_file.h"
 #include "platform/platform.h"
-#include "shell/data/boss_file.h"
-#include "shell/data/defaults.h"
-#include "shell/data/option_file.h"
 
 namespace {
 

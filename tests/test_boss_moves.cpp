@@ -4,12 +4,12 @@
 
 #include "enemy_fixture.h"
 
+#include "data/boss_file.h"
+#include "data/game_state.h"
 #include "enemies/boss_frame.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "player/player.h"
-#include "shell/data/boss_file.h"
-#include "shell/data/game_state.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "stage_fixture.h"
 
+#include "data/game_state.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
 #include "world/actors.h"
 #include "world/cell_handlers.h"
 

@@ -4,11 +4,11 @@
 
 #include "stage_fixture.h"
 
+#include "data/char_file.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/stage_file.h"
 #include "player/player.h"
-#include "shell/data/char_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/stage_file.h"
 #include "world/actors.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <tuple>
 
+#include "data/char_file.h"
+#include "data/defaults.h"
 #include "platform/platform.h"
 #include "platform/text_codec.h"
-#include "shell/data/char_file.h"
-#include "shell/data/defaults.h"
 
 namespace {
 

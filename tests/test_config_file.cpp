@@ -1,7 +1,7 @@
 // "config.txt": every key into GameConfig, the rules at read, the stage lists and their count.
+#include "data/config_file.h"
+#include "data/defaults.h"
 #include "platform/platform.h"
-#include "shell/data/config_file.h"
-#include "shell/data/defaults.h"
 
 #include <gtest/gtest.h>
 

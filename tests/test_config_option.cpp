@@ -1,8 +1,8 @@
 // "config_option.txt": the keys, the two that act at once, and the rewrite the dialogs call.
+#include "data/config_file.h"
+#include "data/game_state.h"
+#include "data/option_file.h"
 #include "platform/text_codec.h"
-#include "shell/data/config_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/option_file.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The shared data-file reader: pieces and line ends, key matching, and every value form.
+#include "data/data_reader.h"
 #include "platform/platform.h"
 #include "platform/text_codec.h"
-#include "shell/data/data_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Defaults, the start-up reading of the data files, fonts, and the sheets cut into cells (pixel
 // checks of the cell order).
+#include "data/config_file.h"
+#include "data/defaults.h"
+#include "data/option_file.h"
+#include "data/resources.h"
 #include "game_harness.h"
 #include "platform/platform.h"
-#include "shell/data/config_file.h"
-#include "shell/data/defaults.h"
-#include "shell/data/option_file.h"
-#include "shell/data/resources.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

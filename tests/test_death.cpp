@@ -5,14 +5,14 @@
 
 #include "game_harness.h"
 
+#include "data/config_file.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/option_file.h"
+#include "data/sound_table.h"
+#include "data/stage_file.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/data/config_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/option_file.h"
-#include "shell/data/sound_table.h"
-#include "shell/data/stage_file.h"
 #include "shell/runner_support.h"
 #include "shell/screens/death_flow.h"
 

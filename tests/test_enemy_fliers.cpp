@@ -5,10 +5,10 @@
 
 #include "enemy_fixture.h"
 
+#include "data/game_state.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
 #include "world/actors.h"
 #include "world/draw_list.h"
 

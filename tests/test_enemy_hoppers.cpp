@@ -8,13 +8,13 @@
 #include "enemy_fixture.h"
 #include "game_harness.h"
 
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 #include "world/actors.h"
 #include "world/cells.h"
 

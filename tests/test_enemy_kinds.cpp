@@ -4,13 +4,13 @@
 
 #include "world_fixture.h"
 
+#include "data/char_file.h"
+#include "data/game_state.h"
 #include "enemies/boss_frame.h"
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "player/player_shots.h"
-#include "shell/data/char_file.h"
-#include "shell/data/game_state.h"
 #include "world/actors.h"
 #include "world/draw_list.h"
 #include "world/map_objects.h"

@@ -8,12 +8,12 @@
 #include "player_fixture.h"
 #include "world_fixture.h"
 
+#include "data/game_state.h"
+#include "data/stage_file.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/lobber_shots.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/stage_file.h"
 #include "world/actors.h"
 #include "world/cells.h"
 

@@ -8,16 +8,16 @@
 #include "player_fixture.h"
 #include "world_fixture.h"
 
+#include "data/boss_file.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/shooter_shots.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/data/boss_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/sound_table.h"
 #include "world/actors.h"
 
 #include <cstring>

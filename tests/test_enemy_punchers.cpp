@@ -7,11 +7,11 @@
 #include "enemy_fixture.h"
 #include "player_fixture.h"
 
+#include "data/game_state.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
 #include "world/actors.h"
 
 #include <algorithm>

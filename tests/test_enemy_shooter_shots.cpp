@@ -8,6 +8,7 @@
 #include "player_fixture.h"
 #include "world_fixture.h"
 
+#include "data/game_state.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
@@ -15,7 +16,6 @@
 #include "enemies/shooter_shots.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
 #include "world/actors.h"
 #include "world/draw_list.h"
 

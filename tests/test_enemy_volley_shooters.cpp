@@ -7,12 +7,12 @@
 #include "enemy_fixture.h"
 #include "player_fixture.h"
 
+#include "data/game_state.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/volley_shots.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
 #include "world/actors.h"
 #include "world/cells.h"
 

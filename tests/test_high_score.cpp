@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <vector>
 
+#include "data/game_state.h"
+#include "data/keys.h"
 #include "game_harness.h"
 #include "platform/platform.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
 #include "shell/runner_support.h"
 #include "shell/screens/menu.h"
 

@@ -4,10 +4,10 @@
 
 #include "map_object_fixture.h"
 
+#include "data/char_file.h"
+#include "data/game_state.h"
 #include "player/actions.h"
 #include "player/player.h"
-#include "shell/data/char_file.h"
-#include "shell/data/game_state.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world/draw_list.h"

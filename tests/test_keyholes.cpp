@@ -3,9 +3,9 @@
 
 #include "stage_fixture.h"
 
+#include "data/game_state.h"
+#include "data/keys.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"
 

@@ -3,12 +3,12 @@
 
 #include <initializer_list>
 
+#include "data/char_file.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/option_file.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/data/char_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/option_file.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "map_object_fixture.h"
 
+#include "data/game_state.h"
+#include "data/keys.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world/lifts.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "data/config_file.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/option_file.h"
 #include "game_harness.h"
 #include "platform/platform.h"
-#include "shell/data/config_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/option_file.h"
 #include "shell/main_loop.h"
 #include "shell/scene_machine.h"
 #include "shell/scenes.h"

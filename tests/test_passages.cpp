@@ -4,12 +4,12 @@
 
 #include "stage_fixture.h"
 
+#include "data/config_file.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/map_codes.h"
+#include "data/stage_file.h"
 #include "player/player.h"
-#include "shell/data/config_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/map_codes.h"
-#include "shell/data/stage_file.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"
 

@@ -1,10 +1,10 @@
 // The cheaper ways of drawing (coloured and mirrored copies of sheets, clears left out, opaque
 // cells copied without blending) give the picture the plain way gives, pixel for pixel.
+#include "data/game_state.h"
+#include "data/stage_file.h"
 #include "game_harness.h"
 #include "platform/platform.h"
 #include "platform/window_hooks.h"
-#include "shell/data/game_state.h"
-#include "shell/data/stage_file.h"
 #include "shell/main_loop.h"
 #include "shell/runner_support.h"
 #include "temp_folder.h"

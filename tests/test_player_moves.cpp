@@ -1,12 +1,12 @@
 // The player on foot: run build-up, braking, jump heights and arcs, slopes, one-way platforms,
 // the probes, midair jumps and the float, and the speed bounds that keep absurd characters out
 // of walls.
+#include "data/char_file.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/map_codes.h"
 #include "player/player.h"
 #include "player_fixture.h"
-#include "shell/data/char_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/map_codes.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world_fixture.h"

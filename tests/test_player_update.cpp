@@ -1,11 +1,11 @@
 // The player's frame as a whole: pause, the control schemes, and the bounds of the stage and the
 // screen with the crush against a wall.
+#include "data/char_file.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/stage_file.h"
 #include "player/player.h"
 #include "player_fixture.h"
-#include "shell/data/char_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/stage_file.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world_fixture.h"

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <set>
 
+#include "data/config_file.h"
+#include "data/game_state.h"
+#include "data/stage_file.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "game_harness.h"
 #include "player/player.h"
-#include "shell/data/config_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/stage_file.h"
 #include "shell/runner_support.h"
 #include "shell/scene_machine.h"
 #include "world/actors.h"

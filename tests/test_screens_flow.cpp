@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "data/config_file.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/option_file.h"
+#include "data/sound_table.h"
+#include "data/stage_file.h"
 #include "game_harness.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/data/config_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/option_file.h"
-#include "shell/data/sound_table.h"
-#include "shell/data/stage_file.h"
 #include "shell/scenes.h"
 #include "shell/screens/screens.h"
 #include "temp_folder.h"

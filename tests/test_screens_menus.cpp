@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "data/config_file.h"
+#include "data/defaults.h"
+#include "data/game_state.h"
+#include "data/keys.h"
 #include "game_harness.h"
 #include "platform/platform.h"
 #include "screen_fixture.h"
-#include "shell/data/config_file.h"
-#include "shell/data/defaults.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
 #include "shell/scene_machine.h"
 #include "shell/scenes.h"
 #include "shell/screens/screens.h"

@@ -5,9 +5,9 @@
 #include "game_harness.h"
 #include "world_fixture.h"
 
+#include "data/game_state.h"
+#include "data/stage_file.h"
 #include "platform/platform.h"
-#include "shell/data/game_state.h"
-#include "shell/data/stage_file.h"
 #include "world/actors.h"
 #include "world/draw_list.h"
 #include "world/map_objects.h"

@@ -7,14 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "data/config_file.h"
+#include "data/defaults.h"
+#include "data/map_codes.h"
+#include "data/option_file.h"
+#include "data/resources.h"
+#include "data/stage_file.h"
 #include "game_harness.h"
 #include "platform/platform.h"
-#include "shell/data/config_file.h"
-#include "shell/data/defaults.h"
-#include "shell/data/map_codes.h"
-#include "shell/data/option_file.h"
-#include "shell/data/resources.h"
-#include "shell/data/stage_file.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "game_harness.h"
 #include "world_fixture.h"
 
+#include "data/game_state.h"
+#include "data/map_codes.h"
+#include "data/stage_file.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/map_codes.h"
-#include "shell/data/stage_file.h"
 #include "shell/stage_driver.h"
 #include "world/actors.h"
 #include "world/cells.h"

@@ -5,13 +5,13 @@
 
 #include "game_harness.h"
 
+#include "data/boss_file.h"
+#include "data/char_file.h"
+#include "data/game_state.h"
+#include "data/stage_file.h"
 #include "enemies/enemy_pool.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/data/boss_file.h"
-#include "shell/data/char_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/stage_file.h"
 #include "shell/runner_support.h"
 #include "shell/screens/status_display.h"
 #include "world/actors.h"

@@ -6,10 +6,10 @@
 #include "stage_fixture.h"
 #include "world_fixture.h"
 
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/map_codes.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/map_codes.h"
 #include "shell/stage_driver.h"
 #include "world/actors.h"
 #include "world/cell_handlers.h"

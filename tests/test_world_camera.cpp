@@ -1,9 +1,9 @@
 // The camera's follow mode and its forced-scroll modes.
 #include "world/camera.h"
 
+#include "data/game_state.h"
+#include "data/stage_file.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/stage_file.h"
 #include "world_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The cell map, its bounded reads and the per-tile geometry of blocks, platforms and slopes.
 #include "world/cells.h"
 
-#include "shell/data/map_codes.h"
+#include "data/map_codes.h"
 #include "world/actors.h"
 #include "world_fixture.h"
 

@@ -1,15 +1,15 @@
 // The stage draw list: entry layout, its limits, and the layer order on the back screen.
 #include "world/draw_list.h"
 
+#include "data/boss_file.h"
+#include "data/defaults.h"
+#include "data/game_state.h"
+#include "data/resources.h"
+#include "data/stage_file.h"
 #include "enemies/enemy_pool.h"
 #include "game_harness.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/data/boss_file.h"
-#include "shell/data/defaults.h"
-#include "shell/data/game_state.h"
-#include "shell/data/resources.h"
-#include "shell/data/stage_file.h"
 #include "world_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The active area, the circle test, the ground look-ahead and the player's contact tests.
 #include "world/actor_utils.h"
 
+#include "data/game_state.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
 #include "world/cells.h"
 #include "world_fixture.h"
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <ctime>
 
+#include "data/game_state.h"
+#include "data/stage_file.h"
 #include "platform/platform.h"
-#include "shell/data/game_state.h"
-#include "shell/data/stage_file.h"
 #include "shell/main_loop.h"
 #include "shell/runner_support.h"
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "data/keys.h"
 #include "platform/platform.h"
-#include "shell/data/keys.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The bosses' attacks: what a boss fires in its phase, after it has moved, and how it stands while
 // it does. Every routine is a whole boss frame; only its hit rectangle, its attack and its pose are
-// its own. A new AttackMode is its name in shell/data/kinds.h, its row here and its attack body.
+// its own. A new AttackMode is its name in data/kinds.h, its row here and its attack body.
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/boss_frame.h"
 #include "enemies/boss_shots.h"
 #include "enemies/enemy_handlers.h"
@@ -9,8 +11,6 @@
 #include "enemies/enemy_steps.h"
 #include "enemies/shooter_shots.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 #include "world/actors.h"
 
 #include <array>

@@ -2,14 +2,14 @@
 // the phase transitions, the stun and the defeat, and the removal that ends the fight.
 #include "enemies/boss_frame.h"
 
+#include "data/char_file.h"
+#include "data/game_state.h"
+#include "data/sound_table.h"
+#include "data/stage_file.h"
 #include "enemies/enemy_contact.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "player/player.h"
-#include "shell/data/char_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
-#include "shell/data/stage_file.h"
 #include "world/actor_utils.h"
 #include "world/cells.h"
 #include "world/draw_list.h"

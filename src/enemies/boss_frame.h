@@ -4,7 +4,7 @@
 // RunBossFrame; the movement modes are boss_moves.cpp's.
 #pragma once
 
-#include "shell/data/boss_file.h"
+#include "data/boss_file.h"
 #include "world/actors.h"
 
 #include <cstdint>

@@ -2,9 +2,9 @@
 // endlessly, with or without a rest. Each decides whether the boss may attack (SubState 1).
 #include "enemies/boss_frame.h"
 
+#include "data/game_state.h"
+#include "data/stage_file.h"
 #include "enemies/enemy_pool.h"
-#include "shell/data/game_state.h"
-#include "shell/data/stage_file.h"
 #include "world/cells.h"
 
 #include <array>

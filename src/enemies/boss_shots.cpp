@@ -2,6 +2,8 @@
 // out the player's own shots they touch, and every one goes with the boss that fired it.
 #include "enemies/boss_shots.h"
 
+#include "data/boss_file.h"
+#include "data/sound_table.h"
 #include "enemies/boss_frame.h"
 #include "enemies/enemy_contact.h"
 #include "enemies/enemy_handlers.h"
@@ -9,8 +11,6 @@
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_steps.h"
 #include "player/player.h"
-#include "shell/data/boss_file.h"
-#include "shell/data/sound_table.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cells.h"

@@ -1,11 +1,11 @@
 // The bouncer flying diagonally between floor and ceiling, and the boulder rolling along and turning
 // at ledges: both touch the player by a circle about their middle.
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_round_frame.h"
 #include "enemies/enemy_steps.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 #include "world/cells.h"
 
 namespace {

@@ -1,6 +1,8 @@
 // The cloud riders, looping through the air on their clouds and chasing the player, throw an egg
 // every 160 frames; the egg hatches in the throw into a walker (a spiny walker for the spiny
 // rider) that it carries along its arc and leaves where it lands.
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_contact.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_handlers.h"
@@ -8,8 +10,6 @@
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_steps.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 #include "world/actor_utils.h"
 #include "world/draw_list.h"
 #include "world/map_objects.h"

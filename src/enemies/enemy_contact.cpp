@@ -2,12 +2,12 @@
 // then damage; an enemy that hurt no one may be crushed between walls instead.
 #include "enemies/enemy_contact.h"
 
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_pool.h"
 #include "player/actions.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
 // The common frame of the enemy kinds and the defeat paths of a beaten enemy.
 #include "enemies/enemy_frame.h"
 
+#include "data/config_file.h"
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_contact.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "player/player.h"
-#include "shell/data/config_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 #include "world/actor_utils.h"
 #include "world/cells.h"
 #include "world/draw_list.h"

@@ -2,7 +2,7 @@
 // flattened by a stomp, knocked off in an arc, or kicked along as a frozen body.
 #pragma once
 
-#include "shell/data/sound_table.h"
+#include "data/sound_table.h"
 #include "world/actors.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The enemy and enemy-shot kinds: one table row per kind with the facts the rest of the game asks
 // of a kind (its handler, its sheet, whether it revives, hides at rest or is a boss). Adding a kind
-// is its name in shell/data/kinds.h, one row here and its handler in its family's file.
+// is its name in data/kinds.h, one row here and its handler in its family's file.
 #pragma once
 
-#include "shell/data/kinds.h"
+#include "data/kinds.h"
 
 #include <cstdint>
 

@@ -2,12 +2,12 @@
 // the records kept beside each slot (its generation, kept links, its looping effect).
 #include "enemies/enemy_pool.h"
 
+#include "data/boss_file.h"
+#include "data/game_state.h"
 #include "enemies/boss_frame.h"
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_kinds.h"
 #include "platform/platform.h"
-#include "shell/data/boss_file.h"
-#include "shell/data/game_state.h"
 #include "world/draw_list.h"
 #include "world/map_objects.h"
 

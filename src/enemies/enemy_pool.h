@@ -4,7 +4,7 @@
 // the enemies' own random numbers.
 #pragma once
 
-#include "shell/data/sound_table.h"
+#include "data/sound_table.h"
 #include "world/actors.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The shared movement steps of the enemy families.
 #include "enemies/enemy_steps.h"
 
+#include "data/game_state.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
 #include "world/actor_utils.h"
 
 #include <cmath>

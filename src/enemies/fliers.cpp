@@ -3,13 +3,13 @@
 // spiked kin nobody stomps), the dasher that takes aim once it is on screen and dashes, the swooper
 // that swoops from its perch and waves back home, the ambusher that shadows the player and charges,
 // and the vertical darter.
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_round_frame.h"
 #include "enemies/enemy_steps.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 #include "world/draw_list.h"
 #include "world/map_objects.h"
 

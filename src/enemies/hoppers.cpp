@@ -1,13 +1,13 @@
 // The hoppers: the plain hopper that turns only at walls, the facing hopper that turns to the
 // player before each hop, the leaper that jumps back the way it came, the quick hopper, and the two
 // big hoppers that burst into four small ones when beaten.
+#include "data/sound_table.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_round_frame.h"
 #include "enemies/enemy_steps.h"
-#include "shell/data/sound_table.h"
 #include "world/actor_utils.h"
 #include "world/draw_list.h"
 

@@ -3,6 +3,8 @@
 // side for one hit point.
 #include "enemies/lobber_shots.h"
 
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_contact.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_handlers.h"
@@ -10,8 +12,6 @@
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_steps.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cells.h"

@@ -2,6 +2,8 @@
 // four shells of random range, the lobber paces and throws one arc at a time, the floater drifts
 // and fires a blast on a tether that drags the player along, and the ground pounder paces and
 // jumps, each landing shaking the ground under a player standing anywhere.
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_pool.h"
@@ -9,8 +11,6 @@
 #include "enemies/lobber_shots.h"
 #include "player/actions.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 #include "world/actor_utils.h"
 
 #include <cmath>

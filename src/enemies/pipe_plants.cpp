@@ -2,13 +2,13 @@
 // sink back and hold again over 256 frames, and stay in the pipe while the player stands at its
 // mouth. The plain plant only bites; the shooting one spits spinning shots while it holds up.
 // Nothing stomps either.
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_steps.h"
 #include "enemies/volley_shots.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 #include "world/cells.h"
 #include "world/draw_list.h"
 #include "world/map_objects.h"

@@ -2,6 +2,8 @@
 // puncher charges with its fist out; both are only stunned by the player and get up again. The
 // hammer thrower hops to and fro throwing three hammers a round; the tornado thrower hovers,
 // throws two tornadoes and swoops down across the screen.
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_contact.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_handlers.h"
@@ -9,8 +11,6 @@
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_steps.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 #include "world/actor_utils.h"
 #include "world/draw_list.h"
 #include "world/map_objects.h"

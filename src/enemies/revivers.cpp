@@ -1,6 +1,8 @@
 // Walking and reviving enemies: the spiny walker nobody stomps, the lunger that charges with its
 // lance and gets up again, the aura walker that raises a burning aura every 100 frames, and the
 // shell walker whose shell can be kicked into other enemies before it crawls out again.
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_contact.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_handlers.h"
@@ -8,8 +10,6 @@
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_steps.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 #include "world/actor_utils.h"
 #include "world/draw_list.h"
 #include "world/map_objects.h"

@@ -3,13 +3,13 @@
 // point has left the active area.
 #include "enemies/shooter_shots.h"
 
+#include "data/sound_table.h"
 #include "enemies/enemy_contact.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_steps.h"
-#include "shell/data/sound_table.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/draw_list.h"

@@ -2,6 +2,8 @@
 // and breathes a row of flames, the bomber drops bombs as it passes, the flame patrol drops flames
 // that split and burst, and the turret fires along the ground. Each keeps its own firing rhythm,
 // whatever the player does.
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_pool.h"
@@ -9,8 +11,6 @@
 #include "enemies/shooter_shots.h"
 #include "player/actions.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 
 #include <cmath>
 

@@ -3,6 +3,8 @@
 // the fire-ring caster casts a widening ring of fire round where it stands and the aimed burst fires
 // at the player. Each fires by its own period; the first volley comes as soon as the player is in
 // range.
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_handlers.h"
 #include "enemies/enemy_pool.h"
@@ -10,8 +12,6 @@
 #include "enemies/volley_shots.h"
 #include "player/actions.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 #include "world/cells.h"
 #include "world/draw_list.h"
 #include "world/map_objects.h"

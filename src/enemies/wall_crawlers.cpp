@@ -1,5 +1,6 @@
 // The wall crawlers creep round the outline of the terrain they cling to, one each way round,
 // and circle in place when there is nothing to cling to.
+#include "data/game_state.h"
 #include "enemies/enemy_contact.h"
 #include "enemies/enemy_frame.h"
 #include "enemies/enemy_handlers.h"
@@ -7,7 +8,6 @@
 #include "enemies/enemy_pool.h"
 #include "enemies/enemy_steps.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
 #include "world/actor_utils.h"
 
 namespace {

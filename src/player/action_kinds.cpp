@@ -1,4 +1,4 @@
-// One row per action kind. Adding a kind is a name in ActionKind (shell/data/kinds.h), a row here and its
+// One row per action kind. Adding a kind is a name in ActionKind (data/kinds.h), a row here and its
 // routine in the family's file under actions/.
 #include "player/action_kinds.h"
 

@@ -2,7 +2,7 @@
 // the rest of the player asks of it while it runs (the walk lock, whether it is a shot, its pose).
 #pragma once
 
-#include "shell/data/kinds.h"
+#include "data/kinds.h"
 
 #include <cstdint>
 

@@ -2,10 +2,10 @@
 // walking schemes, the gauges, the gear selection and the dispatch to the action kinds' routines.
 #include "player/actions.h"
 
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/sound_table.h"
 #include "player/player_shots.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/sound_table.h"
 
 #include <algorithm>
 #include <cstdint>

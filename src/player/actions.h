@@ -2,9 +2,9 @@
 // gear owned and selected, the control schemes' triggers and the dispatch to the kinds' rows.
 #pragma once
 
+#include "data/char_file.h"
 #include "player/action_kinds.h"
 #include "player/player.h"
-#include "shell/data/char_file.h"
 
 #include <cstdint>
 

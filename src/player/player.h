@@ -2,7 +2,7 @@
 // Its shots and grenade are members, so the player's whole state is one record.
 #pragma once
 
-#include "shell/data/char_file.h" // ActionSlotCount: the character record fixes the slot count
+#include "data/char_file.h" // ActionSlotCount: the character record fixes the slot count
 #include "world/actors.h"
 
 #include <cstdint>

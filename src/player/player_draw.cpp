@@ -1,14 +1,14 @@
 // The player's part of the stage picture: splashes, option companions, the player's pose with its
 // attack overlays, tints and after-image trail, every shot, the ice blocks over frozen enemies and
 // the grenade. Also the position history the companions follow.
+#include "data/game_state.h"
+#include "data/resources.h"
+#include "data/stage_file.h"
 #include "enemies/enemy_pool.h"
 #include "platform/platform.h"
 #include "player/actions.h"
 #include "player/player.h"
 #include "player/player_shots.h"
-#include "shell/data/game_state.h"
-#include "shell/data/resources.h"
-#include "shell/data/stage_file.h"
 #include "world/actor_utils.h"
 #include "world/cells.h"
 #include "world/draw_list.h"

@@ -2,8 +2,8 @@
 // player keeps what it carries.
 #include "player/player.h"
 
-#include "shell/data/char_file.h"
-#include "shell/data/game_state.h"
+#include "data/char_file.h"
+#include "data/game_state.h"
 
 void ResetPlayerForStage(const CharacterInfo& ch, int32_t entryMode) {
     CPlayer& p = Player;

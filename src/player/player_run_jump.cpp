@@ -2,11 +2,11 @@
 // strokes, midair jumps, the float, air steering and the walk locks of running actions.
 #include "player/player_physics.h"
 
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/map_codes.h"
-#include "shell/data/sound_table.h"
-#include "shell/data/stage_file.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/map_codes.h"
+#include "data/sound_table.h"
+#include "data/stage_file.h"
 #include "world/actors.h"
 #include "world/cells.h"
 

@@ -2,10 +2,10 @@
 // and the hit rule every attack of the player applies with its own numbers.
 #include "player/player_shots.h"
 
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_pool.h"
 #include "player/actions.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 

@@ -2,10 +2,10 @@
 // mode of this frame, then the camera and the bounds of the stage or the screen.
 #include "player/player_physics.h"
 
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/stage_file.h"
 #include "enemies/enemy_pool.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/stage_file.h"
 #include "world/camera.h"
 #include "world/cells.h"
 

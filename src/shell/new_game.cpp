@@ -1,5 +1,5 @@
-#include "shell/data/config_file.h"
-#include "shell/data/game_state.h"
+#include "data/config_file.h"
+#include "data/game_state.h"
 
 void StartNewGame(EndedRun run) {
     if (run == EndedRun::Counts && GameState.Score > GameState.HighScore)

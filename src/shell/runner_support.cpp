@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "data/config_file.h"
+#include "data/game_state.h"
 #include "enemies/enemy_pool.h"
 #include "player/player.h"
-#include "shell/data/config_file.h"
-#include "shell/data/game_state.h"
 #include "shell/scene_machine.h"
 #include "shell/stage_driver.h"
 

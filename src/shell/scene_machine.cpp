@@ -2,16 +2,16 @@
 
 #include <cstdio>
 
+#include "data/char_file.h"
+#include "data/config_file.h"
+#include "data/defaults.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/option_file.h"
+#include "data/resources.h"
+#include "data/stage_file.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/data/char_file.h"
-#include "shell/data/config_file.h"
-#include "shell/data/defaults.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/option_file.h"
-#include "shell/data/resources.h"
-#include "shell/data/stage_file.h"
 #include "shell/scenes.h"
 #include "shell/screens/menu.h"
 

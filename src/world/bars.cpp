@@ -1,10 +1,10 @@
 // Spark blocks, the electric bars and the fire bars: hazards that hurt the player on contact and
 // knock it back.
+#include "data/game_state.h"
+#include "data/map_codes.h"
+#include "data/sound_table.h"
+#include "data/stage_file.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/map_codes.h"
-#include "shell/data/sound_table.h"
-#include "shell/data/stage_file.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cell_handlers.h"

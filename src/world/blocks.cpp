@@ -1,11 +1,11 @@
 // Bricks, bumps and debris.
 #include "world/blocks.h"
 
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_pool.h"
 #include "player/player.h"
 #include "player/player_shots.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cell_handlers.h"

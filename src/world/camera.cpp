@@ -2,13 +2,13 @@
 // place at stage start and its glide back after a boss fight.
 #include "world/camera.h"
 
+#include "data/boss_file.h"
+#include "data/game_state.h"
+#include "data/map_codes.h"
+#include "data/sound_table.h"
+#include "data/stage_file.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/data/boss_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/map_codes.h"
-#include "shell/data/sound_table.h"
-#include "shell/data/stage_file.h"
 #include "world/actors.h"
 #include "world/cells.h"
 

@@ -1,4 +1,4 @@
-// The camera: ScrollX, ScrollY (shell/data/game_state.h), moved once a frame by
+// The camera: ScrollX, ScrollY (data/game_state.h), moved once a frame by
 // CPlayer::UpdateCamera according to the stage's scroll mode, placed at stage start and glided back
 // after a boss fight.
 #pragma once

@@ -1,9 +1,9 @@
 // The cannon, which fires a missile toward the player every 90 frames, and the enemy launcher,
 // which throws walkers toward the player in an arc every 120 frames.
+#include "data/game_state.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
 #include "world/actors.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"

@@ -1,7 +1,7 @@
 // The rail cart, darkness, signboards, ladders, character gates and the return of a taken
 // character item.
+#include "data/game_state.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cell_handlers.h"

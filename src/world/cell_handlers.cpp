@@ -2,9 +2,9 @@
 // them, or a hole inside them, does nothing.
 #include "world/cell_handlers.h"
 
-#include "shell/data/game_state.h"
-#include "shell/data/kinds.h"
-#include "shell/data/stage_file.h"
+#include "data/game_state.h"
+#include "data/kinds.h"
+#include "data/stage_file.h"
 
 #include <array>
 #include <cstddef>

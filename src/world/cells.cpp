@@ -1,9 +1,9 @@
 // The cell map and the per-tile geometry of blocks, one-way platforms and 45-degree slopes.
 #include "world/cells.h"
 
-#include "shell/data/game_state.h"
-#include "shell/data/map_codes.h"
-#include "shell/data/stage_file.h"
+#include "data/game_state.h"
+#include "data/map_codes.h"
+#include "data/stage_file.h"
 #include "world/actors.h"
 
 #include <cstring>

@@ -1,14 +1,14 @@
 // The stage draw list and the drawing of one sprite cell by its draw category.
 #include "world/draw_list.h"
 
+#include "data/boss_file.h"
+#include "data/defaults.h"
+#include "data/game_state.h"
+#include "data/resources.h"
+#include "data/stage_file.h"
 #include "enemies/boss_shots.h"
 #include "enemies/enemy_pool.h"
 #include "player/player.h"
-#include "shell/data/boss_file.h"
-#include "shell/data/defaults.h"
-#include "shell/data/game_state.h"
-#include "shell/data/resources.h"
-#include "shell/data/stage_file.h"
 #include "world/actor_utils.h"
 #include "world/cells.h"
 

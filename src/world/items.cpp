@@ -1,12 +1,12 @@
 // Item-block contents: coins, rising items, walkers, the bouncing big heart and the mushrooms.
 #include "world/items.h"
 
+#include "data/char_file.h"
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "platform/platform.h"
 #include "player/actions.h"
 #include "player/player.h"
-#include "shell/data/char_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cells.h"

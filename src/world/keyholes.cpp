@@ -1,7 +1,7 @@
 // Keyhole blocks: solid until the player pushes against one while holding a key of its colour.
+#include "data/keys.h"
+#include "data/sound_table.h"
 #include "player/player.h"
-#include "shell/data/keys.h"
-#include "shell/data/sound_table.h"
 #include "world/actor_utils.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"

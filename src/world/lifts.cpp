@@ -1,11 +1,11 @@
 // Lifts, the crusher block and the spring board.
 #include "world/lifts.h"
 
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/sound_table.h"
+#include "data/stage_file.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/sound_table.h"
-#include "shell/data/stage_file.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cells.h"

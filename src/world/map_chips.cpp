@@ -1,5 +1,5 @@
 // The map-chip table. Codes are the numbers the stage files write (letter pairs from "AA" = 1000
-// on); each block of rows is headed by the name the codes go by in shell/data/map_codes.h.
+// on); each block of rows is headed by the name the codes go by in data/map_codes.h.
 #include "world/map_chips.h"
 
 #include "enemies/enemy_kinds.h"

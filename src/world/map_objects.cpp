@@ -1,10 +1,10 @@
 // Map objects: creation, the per-frame update with the item-block bump, and the dispatch by kind.
 #include "world/map_objects.h"
 
+#include "data/game_state.h"
+#include "data/map_codes.h"
+#include "data/stage_file.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/map_codes.h"
-#include "shell/data/stage_file.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cells.h"

@@ -4,7 +4,7 @@
 // sprite layout every pooled actor uses.
 #pragma once
 
-#include "shell/data/kinds.h"
+#include "data/kinds.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -17,7 +17,7 @@ constexpr int32_t ObjectFreeMoving = 1; // the lift and the gimmick ranges
 constexpr int32_t ObjectItemBlock = 2;  // the item range
 
 // What the pool, the player's probes and the drawing ask of a map-object kind (the kinds' names
-// are shell/data/kinds.h's). Every number the pool accepts has a row; one that names no kind only
+// are data/kinds.h's). Every number the pool accepts has a row; one that names no kind only
 // occupies its slot, with what its range gives every kind.
 using ObjectHandler = void (*)(int32_t slot);
 struct ObjectKindRow {

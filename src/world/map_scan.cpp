@@ -4,10 +4,10 @@
 // map-chip table; the actions below only put a row's columns to work.
 #include "world/map_scan.h"
 
+#include "data/game_state.h"
+#include "data/stage_file.h"
 #include "enemies/enemy_pool.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/stage_file.h"
 #include "world/actors.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"

@@ -3,7 +3,7 @@
 // says; chips far from the view lose their spawned state so that their enemy can come again.
 #pragma once
 
-#include "shell/data/map_codes.h"
+#include "data/map_codes.h"
 
 #include <cstdint>
 

@@ -1,12 +1,12 @@
 // Doors, warps, down and side pipes, and the pipes to other stages.
 #include "world/passages.h"
 
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/map_codes.h"
+#include "data/sound_table.h"
+#include "data/stage_file.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/map_codes.h"
-#include "shell/data/sound_table.h"
-#include "shell/data/stage_file.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"
 

@@ -1,13 +1,13 @@
 // The stage scene's picture: background, layers 1..9, the status display, darkness.
 #include "world/stage_draw.h"
 
+#include "data/defaults.h"
+#include "data/game_state.h"
+#include "data/resources.h"
+#include "data/stage_file.h"
 #include "enemies/enemy_pool.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/data/defaults.h"
-#include "shell/data/game_state.h"
-#include "shell/data/resources.h"
-#include "shell/data/stage_file.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cells.h"

@@ -1,13 +1,13 @@
 // Water, the deadly cells and the special floors.
 #include "world/water_floors.h"
 
+#include "data/char_file.h"
+#include "data/game_state.h"
+#include "data/map_codes.h"
+#include "data/sound_table.h"
+#include "data/stage_file.h"
 #include "enemies/enemy_pool.h"
 #include "player/player.h"
-#include "shell/data/char_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/map_codes.h"
-#include "shell/data/sound_table.h"
-#include "shell/data/stage_file.h"
 #include "world/actor_utils.h"
 #include "world/cell_handlers.h"
 #include "world/cells.h"

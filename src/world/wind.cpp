@@ -2,8 +2,8 @@
 // stops.
 #include "world/wind.h"
 
+#include "data/game_state.h"
 #include "platform/platform.h"
-#include "shell/data/game_state.h"
 #include "world/actor_utils.h"
 #include "world/actors.h"
 #include "world/cells.h"

@@ -5,12 +5,12 @@
 #include "player_fixture.h"
 #include "temp_folder.h"
 
+#include "data/char_file.h"
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_pool.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/data/char_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 
 void SetUpAttackStage(std::initializer_list<const char*> rows, int kind, int mode, int mapchipNum) {
     SetUpEnemyStage(rows, mapchipNum);

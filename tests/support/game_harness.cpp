@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "data/game_state.h"
+#include "data/keys.h"
 #include "platform/platform.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
 #include "shell/main_loop.h"
 
 void EnsureHeadlessPlatform() {

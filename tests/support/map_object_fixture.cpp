@@ -1,8 +1,8 @@
 #include "map_object_fixture.h"
 
+#include "data/char_file.h"
+#include "data/game_state.h"
 #include "player/player.h"
-#include "shell/data/char_file.h"
-#include "shell/data/game_state.h"
 #include "world_fixture.h"
 
 void MapObjectFixture::SetUpMapObjects(const char* map, int frameCount) {

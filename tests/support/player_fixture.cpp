@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "data/char_file.h"
+#include "data/game_state.h"
+#include "data/keys.h"
 #include "player/player.h"
-#include "shell/data/char_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
 
 namespace {
 bool WasDown[256];

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <vector>
 
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/stage_file.h"
 #include "player/player.h"
 #include "player_fixture.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/stage_file.h"
 #include "shell/stage_driver.h"
 #include "world/actors.h"
 

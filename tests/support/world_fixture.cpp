@@ -1,9 +1,9 @@
 #include "world_fixture.h"
 
+#include "data/game_state.h"
+#include "data/stage_file.h"
 #include "enemies/enemy_pool.h"
 #include "player/player.h"
-#include "shell/data/game_state.h"
-#include "shell/data/stage_file.h"
 #include "world/actors.h"
 #include "world/cells.h"
 #include "world/draw_list.h"

@@ -2,12 +2,12 @@
 // what it beats; and the hit table the whole family shares.
 #include "player/actions/beam_family.h"
 
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_pool.h"
 #include "platform/platform.h"
 #include "player/actions.h"
 #include "player/player_shots.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 #include "world/actors.h"
 
 #include <array>

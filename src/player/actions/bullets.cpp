@@ -1,9 +1,9 @@
 // Straight bullets, the two bouncing fireballs and the tail swipe: the shots fired by a press,
 // flying along the ground or in arcs, and the one short strike beside the player.
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "player/actions.h"
 #include "player/player_shots.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 
 #include <array>
 #include <cmath>

@@ -1,13 +1,13 @@
 // The flame blast, charged by holding the key and raising up to three pairs of flames on both
 // sides, and the lightning that falls, circles the player and flies apart through enemy shots.
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_pool.h"
 #include "player/actions.h"
 #include "player/actions/beam_family.h"
 #include "player/player_shots.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/sound_table.h"
 #include "world/actors.h"
 #include "world/cells.h"
 

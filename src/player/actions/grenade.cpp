@@ -1,12 +1,12 @@
 // The player's one grenade: thrown by the grenade gear (counted ammunition) or by a slot (paid from
 // its gauge), then lobbed in bouncing arcs, swung out in front of the player, or flown straight;
 // the lobbed and straight ones end in a growing blast.
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_pool.h"
 #include "player/actions.h"
 #include "player/player_shots.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/sound_table.h"
 #include "world/actor_utils.h"
 
 #include <cmath>

@@ -1,11 +1,11 @@
 // The blows struck beside the player rather than flown: the sword (slash, down-thrust and the
 // underwater fin attack), the punch-punch-kick combo and the air kick, the rising uppercut, and
 // the quake tackle, a dash that shakes the ground when it runs into a wall.
+#include "data/game_state.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_pool.h"
 #include "player/actions.h"
 #include "player/player_shots.h"
-#include "shell/data/game_state.h"
-#include "shell/data/sound_table.h"
 #include "world/cells.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 // Four shooting actions: the orbs that circle the player until they strike something, the homing
 // shot that turns toward the nearest enemy ahead, the charge cannon (a tap shot at every press and
 // a charge released as a shot of up to three power levels) and the needle spray at random angles.
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_pool.h"
 #include "player/actions.h"
 #include "player/player_shots.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/sound_table.h"
 
 #include <array>
 #include <cmath>

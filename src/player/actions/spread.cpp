@@ -1,13 +1,13 @@
 // The thrown shots: the three-way spread, the boomerang that swings out and comes back to the
 // player's hand, the whirlwinds that drift forward and rise, and the bomb dropped from a jump that
 // bursts where it lands.
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/sound_table.h"
 #include "enemies/enemy_pool.h"
 #include "platform/platform.h"
 #include "player/actions.h"
 #include "player/player_shots.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/sound_table.h"
 #include "world/wind.h"
 
 #include <algorithm>

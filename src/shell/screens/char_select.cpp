@@ -2,14 +2,14 @@
 // the stage with the one under the cursor.
 #include <algorithm>
 
+#include "data/char_file.h"
+#include "data/config_file.h"
+#include "data/defaults.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/sound_table.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/data/char_file.h"
-#include "shell/data/config_file.h"
-#include "shell/data/defaults.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/sound_table.h"
 #include "shell/scenes.h"
 #include "shell/screens/screens.h"
 #include "shell/stage_driver.h"

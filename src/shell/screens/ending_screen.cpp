@@ -1,9 +1,9 @@
 // The ending: the game-clear picture, and a new game at the title.
+#include "data/config_file.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/sound_table.h"
 #include "platform/platform.h"
-#include "shell/data/config_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/sound_table.h"
 #include "shell/scenes.h"
 #include "shell/stage_driver.h"
 

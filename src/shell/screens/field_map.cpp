@@ -2,12 +2,12 @@
 // cell to cell and enters stage 1 or 2.
 #include <algorithm>
 
+#include "data/config_file.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/resources.h"
+#include "data/sound_table.h"
 #include "platform/platform.h"
-#include "shell/data/config_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/resources.h"
-#include "shell/data/sound_table.h"
 #include "shell/scene_machine.h"
 #include "shell/scenes.h"
 #include "shell/screens/screens.h"

@@ -1,12 +1,12 @@
 // Gear panels by control scheme, gauge bars and the pause screen.
 #include "shell/screens/gear_panels.h"
 
+#include "data/char_file.h"
+#include "data/game_state.h"
+#include "data/resources.h"
+#include "data/stage_file.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "shell/data/char_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/resources.h"
-#include "shell/data/stage_file.h"
 #include "shell/screens/status_display.h"
 #include "world/cells.h"
 

@@ -2,7 +2,7 @@
 // choices at once and rewrites "config_option.txt"; Cancel and closing only hide.
 #include <cstdio>
 
-#include "shell/data/option_file.h"
+#include "data/option_file.h"
 #include "shell/screens/menu.h"
 
 namespace {

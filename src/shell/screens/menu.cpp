@@ -4,12 +4,12 @@
 
 #include <cstdio>
 
+#include "data/boss_file.h"
+#include "data/game_state.h"
+#include "data/option_file.h"
+#include "data/sound_table.h"
+#include "data/stage_file.h"
 #include "platform/platform.h"
-#include "shell/data/boss_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/option_file.h"
-#include "shell/data/sound_table.h"
-#include "shell/data/stage_file.h"
 
 HWND SettingsDialog = nullptr;
 HWND JoypadDialog = nullptr;

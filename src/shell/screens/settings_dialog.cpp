@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "shell/data/option_file.h"
-#include "shell/data/sound_table.h"
+#include "data/option_file.h"
+#include "data/sound_table.h"
 #include "shell/scene_machine.h"
 #include "shell/screens/menu.h"
 

@@ -1,13 +1,13 @@
 // The stage intro: the stage's title card with lives, coins, score and the author's comments.
 #include <cstdio>
 
+#include "data/config_file.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/resources.h"
+#include "data/sound_table.h"
+#include "data/stage_file.h"
 #include "platform/platform.h"
-#include "shell/data/config_file.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/resources.h"
-#include "shell/data/sound_table.h"
-#include "shell/data/stage_file.h"
 #include "shell/scenes.h"
 #include "shell/screens/screens.h"
 

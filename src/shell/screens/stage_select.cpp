@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/config_file.h"
+#include "data/defaults.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/resources.h"
+#include "data/sound_table.h"
+#include "data/stage_file.h"
 #include "platform/platform.h"
-#include "shell/data/config_file.h"
-#include "shell/data/defaults.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/resources.h"
-#include "shell/data/sound_table.h"
-#include "shell/data/stage_file.h"
 #include "shell/scene_machine.h"
 #include "shell/scenes.h"
 #include "shell/screens/screens.h"

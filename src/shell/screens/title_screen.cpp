@@ -1,11 +1,11 @@
 // The title: the game's name sliding in (or the author's title picture), then the prompt.
+#include "data/config_file.h"
+#include "data/defaults.h"
+#include "data/game_state.h"
+#include "data/keys.h"
+#include "data/resources.h"
+#include "data/sound_table.h"
 #include "platform/platform.h"
-#include "shell/data/config_file.h"
-#include "shell/data/defaults.h"
-#include "shell/data/game_state.h"
-#include "shell/data/keys.h"
-#include "shell/data/resources.h"
-#include "shell/data/sound_table.h"
 #include "shell/scenes.h"
 #include "shell/screens/screens.h"
 

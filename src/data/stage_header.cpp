@@ -3,14 +3,14 @@
 #include <cstring>
 #include <string>
 
+#include "data/config_file.h"
+#include "data/data_reader.h"
+#include "data/map_codes.h"
+#include "data/option_file.h"
+#include "data/resources.h"
+#include "data/sound_table.h"
+#include "data/stage_file.h"
 #include "platform/platform.h"
-#include "shell/data/config_file.h"
-#include "shell/data/data_reader.h"
-#include "shell/data/map_codes.h"
-#include "shell/data/option_file.h"
-#include "shell/data/resources.h"
-#include "shell/data/sound_table.h"
-#include "shell/data/stage_file.h"
 
 namespace {
 

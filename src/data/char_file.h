@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "shell/data/data_reader.h"
-#include "shell/data/kinds.h"
+#include "data/data_reader.h"
+#include "data/kinds.h"
 
 constexpr int CharacterCount = 10;
 // Slots of the by-slot arrays: 0 the normal action, 4..6 items 1 to 3 (1..3 have no key).

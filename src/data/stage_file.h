@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/data/data_reader.h"
-#include "shell/data/game_state.h"
+#include "data/data_reader.h"
+#include "data/game_state.h"
 
 constexpr int StageCount = 40;
 constexpr int DokanCount = 4;

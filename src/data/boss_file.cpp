@@ -1,17 +1,17 @@
 // The ten bosses: built-in values, and the boss files with a "[Default]" section and one section
 // per phase, read once at start-up.
-#include "shell/data/boss_file.h"
+#include "data/boss_file.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "data/config_file.h"
+#include "data/data_reader.h"
+#include "data/kinds.h"
+#include "data/option_file.h"
+#include "data/sound_table.h"
 #include "platform/platform.h"
-#include "shell/data/config_file.h"
-#include "shell/data/data_reader.h"
-#include "shell/data/kinds.h"
-#include "shell/data/option_file.h"
-#include "shell/data/sound_table.h"
 
 BossInfo Bosses[BossCount];
 

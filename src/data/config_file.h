@@ -1,8 +1,8 @@
 // The game configuration ("config.txt") and the global record it fills.
 #pragma once
 
-#include "shell/data/data_reader.h"
-#include "shell/data/stage_file.h"
+#include "data/data_reader.h"
+#include "data/stage_file.h"
 
 #include <bitset>
 #include <cstdint>

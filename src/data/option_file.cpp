@@ -1,9 +1,9 @@
-#include "shell/data/option_file.h"
+#include "data/option_file.h"
 
+#include "data/data_reader.h"
+#include "data/game_state.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
-#include "shell/data/data_reader.h"
-#include "shell/data/game_state.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

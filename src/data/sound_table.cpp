@@ -1,13 +1,13 @@
-#include "shell/data/sound_table.h"
+#include "data/sound_table.h"
 
+#include "data/boss_file.h"
+#include "data/config_file.h"
+#include "data/data_reader.h"
+#include "data/game_state.h"
+#include "data/option_file.h"
+#include "data/stage_file.h"
 #include "platform/platform.h"
 #include "platform/text_codec.h"
-#include "shell/data/boss_file.h"
-#include "shell/data/config_file.h"
-#include "shell/data/data_reader.h"
-#include "shell/data/game_state.h"
-#include "shell/data/option_file.h"
-#include "shell/data/stage_file.h"
 
 #include <cstdio>
 #include <cstring>

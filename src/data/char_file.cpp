@@ -1,16 +1,16 @@
 // The ten playable characters: built-in values, and the character files with their "[Default]"
 // section and per-stage sections read over what the record holds.
-#include "shell/data/char_file.h"
+#include "data/char_file.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "data/config_file.h"
+#include "data/data_reader.h"
+#include "data/defaults.h"
 #include "platform/platform.h"
-#include "shell/data/config_file.h"
-#include "shell/data/data_reader.h"
-#include "shell/data/defaults.h"
 
 CharacterInfo Characters[CharacterCount];
 

@@ -1,7 +1,7 @@
-#include "shell/data/resources.h"
+#include "data/resources.h"
 
+#include "data/config_file.h"
 #include "platform/platform.h"
-#include "shell/data/config_file.h"
 
 #include <cstdio>
 #include <string>

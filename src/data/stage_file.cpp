@@ -1,6 +1,6 @@
 // Stage records, their built-in values, and the reading of a stage file: the map section first,
 // then the header, then the map placed with the screen counts the header left.
-#include "shell/data/stage_file.h"
+#include "data/stage_file.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "data/config_file.h"
+#include "data/defaults.h"
+#include "data/game_state.h"
+#include "data/map_codes.h"
 #include "platform/platform.h"
-#include "shell/data/config_file.h"
-#include "shell/data/defaults.h"
-#include "shell/data/game_state.h"
-#include "shell/data/map_codes.h"
 
 StageInfo Stages[StageCount + 1];
 

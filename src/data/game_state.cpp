@@ -1,4 +1,4 @@
-#include "shell/data/game_state.h"
+#include "data/game_state.h"
 
 GameStateRecord GameState;
 

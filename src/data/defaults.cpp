@@ -1,11 +1,11 @@
-#include "shell/data/defaults.h"
+#include "data/defaults.h"
 
+#include "data/boss_file.h"
+#include "data/char_file.h"
+#include "data/config_file.h"
+#include "data/option_file.h"
+#include "data/stage_file.h"
 #include "platform/platform.h"
-#include "shell/data/boss_file.h"
-#include "shell/data/char_file.h"
-#include "shell/data/config_file.h"
-#include "shell/data/option_file.h"
-#include "shell/data/stage_file.h"
 
 #include <cstdio>
 

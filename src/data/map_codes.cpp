@@ -1,4 +1,4 @@
-#include "shell/data/map_codes.h"
+#include "data/map_codes.h"
 
 MapCodeGrid MapCodes = {};
 

@@ -1,11 +1,11 @@
-#include "shell/data/keys.h"
+#include "data/keys.h"
 
 #include <cstring>
 
+#include "data/game_state.h"
+#include "data/kinds.h"
+#include "data/option_file.h"
 #include "platform/platform.h"
-#include "shell/data/game_state.h"
-#include "shell/data/kinds.h"
-#include "shell/data/option_file.h"
 
 uint8_t KeyStates[256];
 uint8_t PrevKeyStates[256];

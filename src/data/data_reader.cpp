@@ -1,4 +1,4 @@
-#include "shell/data/data_reader.h"
+#include "data/data_reader.h"
 
 #include "platform/platform.h"
 #include "platform/text_codec.h"

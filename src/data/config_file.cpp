@@ -1,9 +1,9 @@
-#include "shell/data/config_file.h"
+#include "data/config_file.h"
 
+#include "data/defaults.h"
+#include "data/option_file.h"
+#include "data/sound_table.h"
 #include "platform/platform.h"
-#include "shell/data/defaults.h"
-#include "shell/data/option_file.h"
-#include "shell/data/sound_table.h"
 
 #include <cstdio>
 #include <cstring>
