@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -221,6 +223,67 @@ TEST_F(OptionFile, RewriteKeepsTheLinkAndTheMode) {
         ASSERT_EQ(stat(file.c_str(), &st), 0) << c.What;
         EXPECT_EQ(st.st_mode & 07777, c.Mode) << c.What;
         EXPECT_FALSE(Exists(file + ".tmp")) << c.What;
+    }
+}
+
+// Root may write any file, so where modes matter the save runs as a user who is not root: in a
+// child process that gives root up, when the test runs as root. Answers what the save answered.
+constexpr uid_t Nobody = 65534;
+int SaveAsPlayer(const std::string& path) {
+    if (geteuid() != 0) return SaveOptionFile(path.c_str());
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped = setgroups(0, nullptr) == 0 && setgid(Nobody) == 0 && setuid(Nobody) == 0;
+        _exit(dropped ? SaveOptionFile(path.c_str()) + 1 : 99);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 99;
+    return WEXITSTATUS(status) - 1;
+}
+
+// A file the player made read-only keeps its content; a folder closed to new files still lets
+// the settings be kept, in the file itself.
+TEST_F(OptionFile, RewriteRespectsTheModesOfFileAndFolder) {
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chmod(Temp.Path().c_str(), 0755), 0);
+    }
+    struct Case {
+        const char* What;
+        mode_t FileMode;
+        mode_t FolderMode;
+        int Answer;
+        bool Rewritten;
+    };
+    const Case cases[] = {
+        {"a file and folder the player may write", 0644, 0755, 0, true},
+        {"a read-only file", 0444, 0755, -1, false},
+        {"a read-only file in a read-only folder", 0444, 0555, -1, false},
+        {"a file the player may write in a read-only folder", 0644, 0555, 0, true},
+    };
+    const std::string before = "// mine\n[VOLUME BGM] = 10\n[GRAPHIC MODE] = 2\n[VOLUME SE] = 90 // loud\n";
+    const std::string after = "// mine\n[VOLUME BGM] = 30\n[GRAPHIC MODE] = 2\n[VOLUME SE] = 40\n";
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string folder = Temp.File("case" + std::to_string(n++));
+        ASSERT_EQ(mkdir(folder.c_str(), 0755), 0) << c.What;
+        const std::string file = folder + "/config_option.txt";
+        WriteFileBytes(file, before);
+        if (root) {
+            ASSERT_EQ(chown(folder.c_str(), Nobody, Nobody), 0) << c.What;
+            ASSERT_EQ(chown(file.c_str(), Nobody, Nobody), 0) << c.What;
+        }
+        ASSERT_EQ(chmod(file.c_str(), c.FileMode), 0) << c.What;
+        ASSERT_EQ(chmod(folder.c_str(), c.FolderMode), 0) << c.What;
+        Options.VolumeBgm = 30;
+        Options.VolumeSe = 40;
+        EXPECT_EQ(SaveAsPlayer(file), c.Answer) << c.What;
+        EXPECT_EQ(ReadFileBytes(file), c.Rewritten ? after : before) << c.What;
+        EXPECT_FALSE(Exists(file + ".tmp")) << c.What;
+        struct stat st {};
+        ASSERT_EQ(stat(file.c_str(), &st), 0) << c.What;
+        EXPECT_EQ(st.st_mode & 07777, c.FileMode) << c.What;
+        chmod(folder.c_str(), 0755); // so that the folder can be removed
     }
 }
 

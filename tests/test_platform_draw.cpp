@@ -1,5 +1,6 @@
 // Drawing on the back screen, checked pixel by pixel in a headless window.
 #include "platform/platform.h"
+#include "platform/platform_internal.h"
 #include "temp_folder.h"
 
 #include <SDL.h>
@@ -365,12 +366,48 @@ TEST_F(PlatformDraw, PicturesBeyondWhatTheGameHoldsAreRefused) {
         {bmp, 8},
         {TempDir() + "/claims_more.bmp", 0},
         {TempDir() + "/dot.gif", 0},
+        // Headers made to show one reader 32 x 32 and the decoder the size they really decode at.
+        {std::string(ORV_FIXTURES) + "/pictures/decoy_chunk_before_header.png", 0},
+        {std::string(ORV_FIXTURES) + "/pictures/decoy_stuffed_marker.jpg", 0},
     };
     for (const Case& c : cases) {
         const int h = LoadGraph(c.Path.c_str());
         int w = 0, hh = 0;
         GetGraphSize(h, &w, &hh);
         EXPECT_EQ(w, c.Width) << c.Path;
+    }
+}
+
+// The size a picture is judged by is the one its decoder reads: a chunk of no meaning before a
+// PNG's header, or a stuffed byte after a JPEG's start that looks like a marker with a length,
+// does not make the judge read another header than the decoder does.
+TEST_F(PlatformDraw, PicturesAreMeasuredAsTheirDecoderReadsThem) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 24, 10, 24, SDL_PIXELFORMAT_RGB24);
+    const std::string jpg = TempDir() + "/measured.jpg";
+    ASSERT_EQ(IMG_SaveJPG(s, jpg.c_str(), 90), 0);
+    SDL_FreeSurface(s);
+    struct Case {
+        std::string Path;
+        const char* Type; // nullptr: not a picture the game decodes
+        long long Width, Height;
+    };
+    const Case cases[] = {
+        {WritePng("measured.png", 5, 3, std::vector<uint32_t>(15, 0x123456), false), "PNG", 5, 3},
+        {jpg, "JPG", 24, 10},
+        {std::string(ORV_FIXTURES) + "/pictures/decoy_chunk_before_header.png", "PNG", 9000, 9000},
+        {std::string(ORV_FIXTURES) + "/pictures/decoy_stuffed_marker.jpg", "JPG", 12000, 12000},
+        {std::string(ORV_FIXTURES) + "/pictures/chunk_past_end.png", nullptr, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = ReadFileBytes(c.Path);
+        ASSERT_FALSE(bytes.empty()) << c.Path;
+        long long w = 0, h = 0;
+        const char* type =
+            platform::PictureHeader(reinterpret_cast<const Uint8*>(bytes.data()), bytes.size(), w, h);
+        EXPECT_STREQ(type, c.Type) << c.Path;
+        if (!c.Type) continue;
+        EXPECT_EQ(w, c.Width) << c.Path;
+        EXPECT_EQ(h, c.Height) << c.Path;
     }
 }
 

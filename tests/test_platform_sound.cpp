@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -230,6 +232,82 @@ TEST_F(PlatformSound, BrokenSoundFilesAreRefusedOrSilent) {
         // Another, left played for the shut-down to free.
         const int kept = LoadSoundMem(path.c_str());
         EXPECT_EQ(PlaySoundMem(kept, PlayBackground), 0) << c.What;
+    }
+}
+
+// A RIFF WAVE made of the chunks given, each padded to an even length as the format wants.
+std::string RiffWave(const std::vector<std::pair<std::string, std::string>>& chunks) {
+    auto u32 = [](uint32_t v) {
+        std::string b;
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        return b;
+    };
+    std::string body = "WAVE";
+    for (const auto& [id, payload] : chunks) {
+        body += id + u32(static_cast<uint32_t>(payload.size())) + payload;
+        if (payload.size() % 2) body.push_back('\0');
+    }
+    return "RIFF" + u32(static_cast<uint32_t>(body.size())) + body;
+}
+
+// The payload of an fmt chunk (the 16 bytes after its size).
+std::string FmtPayload(uint16_t channels, uint32_t rate, uint16_t bits, uint16_t format = 1) {
+    const std::string whole =
+        WavBytes({.Format = format, .Channels = channels, .Rate = rate, .Bits = bits, .Samples = {}});
+    return whole.substr(20, 16);
+}
+
+// Long WAVs whose chunks can be read in more than one way: each reader of sound files takes a
+// different fmt chunk or stops at another place, and the one that streams the file divides by the
+// channel count it finds. Whatever the file holds beside its first fmt and data chunks, what is
+// played is what the first fmt chunk says, and such a file still streams as long files do.
+TEST_F(PlatformSound, LongWavsPlayAsTheirFirstFmtChunkSays) {
+    std::string samples(12 * 8000, '\0');
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<char>(128 + 60 * ((i / 9) % 2));
+    const std::string mono = FmtPayload(1, 8000, 8);
+    std::string wide(12 * 8000 * 3, '\0');
+    for (size_t i = 0; i < wide.size(); ++i) wide[i] = static_cast<char>(i * 7);
+    struct Case {
+        const char* What;
+        std::string Bytes;
+        bool Loads;
+        bool Streams; // shares the one stream with the other long files
+    };
+    const Case cases[] = {
+        {"plain", RiffWave({{"fmt ", mono}, {"data", samples}}), true, true},
+        {"two fmt chunks, the second in no channels",
+         RiffWave({{"fmt ", mono}, {"fmt ", FmtPayload(0, 8000, 8)}, {"data", samples}}), true, true},
+        {"two fmt chunks, the second in 256 channels",
+         RiffWave({{"fmt ", mono}, {"fmt ", FmtPayload(256, 8000, 8)}, {"data", samples}}), true, true},
+        {"two fmt chunks, the first in no channels",
+         RiffWave({{"fmt ", FmtPayload(0, 8000, 8)}, {"fmt ", mono}, {"data", samples}}), false, false},
+        {"an fmt chunk in no channels after the data",
+         RiffWave({{"fmt ", mono}, {"data", samples}, {"fmt ", FmtPayload(0, 8000, 8)}}), true, true},
+        {"the data before the only fmt chunk", RiffWave({{"data", samples}, {"fmt ", mono}}), false, false},
+        {"a LIST chunk between fmt and data",
+         RiffWave({{"fmt ", mono}, {"LIST", std::string("INFOISFT\x03\0\0\0ab\0", 15)}, {"data", samples}}),
+         true, true},
+        {"a second data chunk", RiffWave({{"fmt ", mono}, {"data", samples}, {"data", "xyz"}}), true, true},
+        {"24-bit samples, which SDL widens to 32",
+         RiffWave({{"fmt ", FmtPayload(1, 8000, 24)}, {"data", wide}}), true, false},
+    };
+    const int other = LoadSoundMem(WriteWav("other.wav", 12, 8000).c_str());
+    ASSERT_NE(other, -1);
+    for (const Case& c : cases) {
+        const std::string path = TempDir() + "/chunks.wav";
+        WriteFileBytes(path, c.Bytes);
+        const int h = LoadSoundMem(path.c_str());
+        EXPECT_EQ(h != -1, c.Loads) << c.What;
+        if (h == -1) continue;
+        EXPECT_EQ(PlaySoundMem(h, PlayLoop), 0) << c.What;
+        EXPECT_EQ(CheckSoundMem(h), 1) << c.What;
+        EXPECT_EQ(PlaySoundMem(other, PlayBackground), 0) << c.What;
+        EXPECT_EQ(CheckSoundMem(h), c.Streams ? 0 : 1) << c.What;
+        StopSoundMem(other);
+        EXPECT_EQ(PlaySoundMem(h, PlayBackground, 0), 0) << c.What;
+        SDL_Delay(30);
+        EXPECT_EQ(CheckSoundMem(h), 1) << c.What;
+        EXPECT_EQ(DeleteSoundMem(h), 0) << c.What;
     }
 }
 

@@ -124,6 +124,29 @@ void SyncFolderOf(const std::string& path) {
     close(fd);
 }
 
+// Every piece of the old file to out: the lines the rewrite knows with their current values,
+// every other one as it was; then flushed to the disk. False when a write failed.
+bool WriteRewrite(const std::string& raw, FILE* out) {
+    std::vector<std::string> pieces;
+    SplitRawPieces(raw, pieces);
+    // Rewritten lines keep the file's own line ends.
+    const size_t firstLf = raw.find('\n');
+    const char* fileEol =
+        (firstLf != std::string::npos && firstLf > 0 && raw[firstLf - 1] == '\r') ? "\r\n" : "\n";
+    int written = 0;
+    for (const std::string& piece : pieces) {
+        if (OptionRewriteFailAfter >= 0 && written >= OptionRewriteFailAfter) return false;
+        const char* eol = piece.size() >= 2 && piece.compare(piece.size() - 2, 2, "\r\n") == 0 ? "\r\n"
+                          : !piece.empty() && piece.back() == '\n'                             ? "\n"
+                                                                                               : fileEol;
+        std::string text = FormatKnownLine(piece.c_str(), eol);
+        const std::string& line = text.empty() ? piece : text;
+        if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) return false;
+        ++written;
+    }
+    return std::fflush(out) == 0 && fsync(fileno(out)) == 0;
+}
+
 } // namespace
 
 int PadMaskToButton(int mask) {
@@ -194,44 +217,38 @@ int SaveOptionFile(const char* path) {
     const std::string target = FollowLinks(PlatformResolvePath(path));
     struct stat st {};
     if (!ReadRaw(target.c_str(), raw) || stat(target.c_str(), &st) != 0) return -1;
-    std::vector<std::string> pieces;
-    SplitRawPieces(raw, pieces);
-    // Rewritten lines keep the file's own line ends.
-    size_t firstLf = raw.find('\n');
-    const char* fileEol =
-        (firstLf != std::string::npos && firstLf > 0 && raw[firstLf - 1] == '\r') ? "\r\n" : "\n";
+    // The file itself must be open to writing: a player who made it read-only to keep their
+    // settings keeps them, though the folder would let a new file take its place.
+    const int self = open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (self < 0) return -1;
 
     // The new content goes to a file beside the old one and replaces it only once it is complete,
     // so a failed write never costs the player the file. It is on the disk before the rename, so a
     // power loss leaves the old file or the new one, never an empty one.
-    std::string temp = target + ".tmp";
+    const std::string temp = target + ".tmp";
     FILE* out = CreateFresh(temp, st);
-    if (out == nullptr) return -1;
-    bool ok = true;
-    int written = 0;
-    for (const std::string& piece : pieces) {
-        if (OptionRewriteFailAfter >= 0 && written >= OptionRewriteFailAfter) {
-            ok = false;
-            break;
+    if (out != nullptr) {
+        close(self);
+        bool ok = WriteRewrite(raw, out);
+        if (std::fclose(out) != 0) ok = false;
+        if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
+            std::remove(temp.c_str());
+            return -1;
         }
-        const char* eol = piece.size() >= 2 && piece.compare(piece.size() - 2, 2, "\r\n") == 0 ? "\r\n"
-                          : !piece.empty() && piece.back() == '\n'                             ? "\n"
-                                                                                               : fileEol;
-        std::string text = FormatKnownLine(piece.c_str(), eol);
-        const std::string& line = text.empty() ? piece : text;
-        if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) {
-            ok = false;
-            break;
-        }
-        ++written;
+        SyncFolderOf(target);
+        return 0;
     }
-    if (std::fflush(out) != 0) ok = false;
-    if (ok && fsync(fileno(out)) != 0) ok = false;
-    if (std::fclose(out) != 0) ok = false;
-    if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
-        std::remove(temp.c_str());
+    // A folder closed to new files leaves the file itself, written over in place: the settings
+    // are kept, though a failure part-way would leave the file part-written.
+    out = fdopen(self, "wb");
+    if (out == nullptr) {
+        close(self);
         return -1;
     }
-    SyncFolderOf(target);
-    return 0;
+    bool ok = WriteRewrite(raw, out);
+    const long end = ok ? std::ftell(out) : -1;
+    if (end < 0 || std::fflush(out) != 0 || ftruncate(fileno(out), end) != 0 || fsync(fileno(out)) != 0)
+        ok = false;
+    if (std::fclose(out) != 0) ok = false;
+    return ok ? 0 : -1;
 }

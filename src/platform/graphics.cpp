@@ -138,86 +138,12 @@ void ClassifyAlpha(SDL_Surface* s, TextureResource& res) {
 }
 
 // Pictures are PNG, JPEG or BMP files, told by their first bytes, and are decoded only when the
-// size their header gives is one the game can hold: a header claiming 30000 x 30000 pixels would
-// otherwise have gigabytes set aside (and cleared) before the decoder finds the data missing.
+// size the decoder will find in their header is one the game can hold: a header claiming
+// 30000 x 30000 pixels would otherwise have gigabytes set aside (and cleared) before the decoder
+// finds the data missing.
 constexpr long long MaxPicturePixels = 1LL << 25; // 8192 x 4096
 constexpr long long MaxPictureSide = 65535;
 constexpr long long MaxPictureFileBytes = 1LL << 28;
-
-unsigned BigEndian(const std::vector<Uint8>& b, size_t at, int bytes) {
-    unsigned v = 0;
-    for (int i = 0; i < bytes; i++) v = (v << 8) | b[at + static_cast<size_t>(i)];
-    return v;
-}
-
-long long LittleEndian(const std::vector<Uint8>& b, size_t at, int bytes) {
-    unsigned v = 0;
-    for (int i = bytes - 1; i >= 0; i--) v = (v << 8) | b[at + static_cast<size_t>(i)];
-    return bytes == 4 ? static_cast<Sint32>(v) : static_cast<long long>(v);
-}
-
-// The width and height a JPEG's frame header gives; false when there is none before the scan.
-bool JpegSize(const std::vector<Uint8>& b, long long& w, long long& h) {
-    size_t at = 2;
-    while (at + 4 <= b.size()) {
-        if (b[at] != 0xFF) return false;
-        const Uint8 marker = b[at + 1];
-        if (marker == 0xFF) { // fill byte
-            at++;
-            continue;
-        }
-        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
-            at += 2;
-            continue;
-        }
-        if (marker == 0xDA || marker == 0xD9) return false;
-        const size_t length = BigEndian(b, at + 2, 2);
-        const bool frame =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            if (length < 7 || at + 9 > b.size()) return false;
-            h = BigEndian(b, at + 5, 2);
-            w = BigEndian(b, at + 7, 2);
-            return true;
-        }
-        if (length < 2) return false;
-        at += 2 + length;
-    }
-    return false;
-}
-
-// True when every chunk of a PNG lies inside the file up to its end chunk. The decoder reads a
-// chunk that claims more bytes than the file holds over and over without end, so such a file must
-// never reach it.
-bool PngChunksWhole(const std::vector<Uint8>& b) {
-    size_t at = 8;
-    while (at + 12 <= b.size()) {
-        const size_t length = BigEndian(b, at, 4);
-        if (length > b.size() - at - 12) return false;
-        if (SDL_memcmp(b.data() + at + 4, "IEND", 4) == 0) return true;
-        at += 12 + length;
-    }
-    return false;
-}
-
-// The file's format and its size as its header gives it; nullptr for any other format.
-const char* PictureSize(const std::vector<Uint8>& b, long long& w, long long& h) {
-    static const Uint8 png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (b.size() >= 24 && SDL_memcmp(b.data(), png, 8) == 0) {
-        w = BigEndian(b, 16, 4);
-        h = BigEndian(b, 20, 4);
-        return PngChunksWhole(b) ? "PNG" : nullptr;
-    }
-    if (b.size() >= 26 && b[0] == 'B' && b[1] == 'M') {
-        const bool core = LittleEndian(b, 14, 4) == 12; // the oldest header keeps 16-bit sizes
-        w = core ? LittleEndian(b, 18, 2) : LittleEndian(b, 18, 4);
-        h = core ? LittleEndian(b, 20, 2) : LittleEndian(b, 22, 4);
-        if (h < 0) h = -h; // rows stored top-down
-        return "BMP";
-    }
-    if (b.size() >= 4 && b[0] == 0xFF && b[1] == 0xD8 && JpegSize(b, w, h)) return "JPG";
-    return nullptr;
-}
 
 // The file decoded, when it is a picture of a size the game can hold; nullptr otherwise.
 SDL_Surface* DecodePicture(const std::string& file, long long fileSize) {
@@ -228,7 +154,7 @@ SDL_Surface* DecodePicture(const std::string& file, long long fileSize) {
     const bool read = SDL_RWread(rw, bytes.data(), 1, bytes.size()) == bytes.size();
     SDL_RWclose(rw);
     long long w = 0, h = 0;
-    const char* type = read ? PictureSize(bytes, w, h) : nullptr;
+    const char* type = read ? platform::PictureHeader(bytes.data(), bytes.size(), w, h) : nullptr;
     if (!type || w <= 0 || h <= 0 || w > MaxPictureSide || h > MaxPictureSide || w * h > MaxPicturePixels)
         return nullptr;
     return IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, type);

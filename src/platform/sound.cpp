@@ -5,9 +5,12 @@
 //
 // The game's sounds are WAV, Ogg Vorbis or MP3 files, told apart by their first bytes. Nothing
 // else reaches the mixer's decoders: a file in another format it happens to know is refused (its
-// AIFF reader, for one, divides by a channel count of 0). A WAV is read by SDL first, and one that
-// SDL refuses is refused here too: the mixer's own WAV reader trusts what SDL checks (a channel
-// count of 0, or one beyond 8 bits, it divides by).
+// AIFF reader, for one, divides by a channel count of 0). A WAV is read by SDL alone, and one that
+// SDL refuses is refused here too. The mixer's own WAV reader never sees the file: it reads its
+// chunks otherwise than SDL does (the last fmt chunk where SDL takes the first, for one) and
+// divides by what it finds there. A long WAV streams from a header made here of what SDL read,
+// in front of the file's own samples, and only when those samples are byte for byte what SDL
+// decoded; any other long WAV is held as SDL decoded it.
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -16,7 +19,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -191,16 +196,159 @@ bool ReadWav(const std::string& file, SoundEntry& e) {
     return true;
 }
 
+// Where the samples SDL decoded start in the file, or -1 when the file does not hold them there
+// as they are (SDL turned them into another form, or the chunks cannot be followed). The chunks
+// are walked as SDL walks them: the first fmt chunk, then the first data chunk, each chunk padded
+// to an even length; the bytes found there are then compared with SDL's whole.
+Sint64 WavSamplesAt(const std::string& file, const SoundEntry& e) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return -1;
+    Sint64 at = 12, start = -1;
+    bool fmt = false;
+    Uint8 head[8];
+    while (start < 0 && SDL_RWseek(rw, at, RW_SEEK_SET) == at && SDL_RWread(rw, head, 1, 8) == 8) {
+        Uint32 size = 0;
+        SDL_memcpy(&size, head + 4, 4);
+        const Sint64 length = SDL_SwapLE32(size);
+        if (SDL_memcmp(head, "fmt ", 4) == 0) fmt = true;
+        if (fmt && SDL_memcmp(head, "data", 4) == 0) start = at + 8;
+        at += 8 + length + (length & 1);
+    }
+    bool same = start >= 0 && SDL_RWseek(rw, start, RW_SEEK_SET) == start;
+    std::vector<Uint8> block(1 << 16);
+    for (Uint32 done = 0; same && done < e.WavBytes;) {
+        const size_t want = std::min<size_t>(block.size(), e.WavBytes - done);
+        same = SDL_RWread(rw, block.data(), 1, want) == want &&
+               SDL_memcmp(block.data(), e.Wav + done, want) == 0;
+        done += static_cast<Uint32>(want);
+    }
+    SDL_RWclose(rw);
+    return same ? start : -1;
+}
+
+// A stream that reads as a plain WAV: a RIFF header with one fmt chunk holding what SDL read and
+// one data chunk, then the file's samples from where they start.
+struct CheckedWav {
+    SDL_RWops* File = nullptr;
+    std::array<Uint8, 44> Header{};
+    Sint64 Start = 0;
+    Sint64 Bytes = 0;
+    Sint64 At = 0;
+};
+
+CheckedWav& CheckedOf(SDL_RWops* rw) {
+    return *static_cast<CheckedWav*>(rw->hidden.unknown.data1);
+}
+
+Sint64 SDLCALL CheckedSize(SDL_RWops* rw) {
+    const CheckedWav& c = CheckedOf(rw);
+    return static_cast<Sint64>(c.Header.size()) + c.Bytes;
+}
+
+Sint64 SDLCALL CheckedSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    CheckedWav& c = CheckedOf(rw);
+    const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? c.At : CheckedSize(rw);
+    if (offset < -from || offset > SDL_MAX_SINT64 - from) return SDL_SetError("seek outside the stream");
+    c.At = from + offset;
+    return c.At;
+}
+
+size_t SDLCALL CheckedRead(SDL_RWops* rw, void* into, size_t size, size_t count) {
+    CheckedWav& c = CheckedOf(rw);
+    if (size == 0) return 0;
+    const Sint64 header = static_cast<Sint64>(c.Header.size());
+    const Sint64 end = header + c.Bytes;
+    const size_t room = c.At < end ? static_cast<size_t>(end - c.At) : 0;
+    const auto wanted = static_cast<Sint64>(std::min(std::min(count, room / size + 1) * size, room));
+    Uint8* out = static_cast<Uint8*>(into);
+    Sint64 got = 0;
+    while (got < wanted && c.At < end) {
+        Sint64 step = 0;
+        if (c.At < header) {
+            step = std::min(header - c.At, wanted - got);
+            SDL_memcpy(out + got, c.Header.data() + c.At, static_cast<size_t>(step));
+        } else {
+            const Sint64 from = c.Start + (c.At - header);
+            const size_t want = static_cast<size_t>(std::min(end - c.At, wanted - got));
+            if (SDL_RWseek(c.File, from, RW_SEEK_SET) != from) break;
+            step = static_cast<Sint64>(SDL_RWread(c.File, out + got, 1, want));
+            if (step == 0) break;
+        }
+        got += step;
+        c.At += step;
+    }
+    return static_cast<size_t>(got) / size;
+}
+
+size_t SDLCALL CheckedWrite(SDL_RWops*, const void*, size_t, size_t) {
+    return 0;
+}
+
+int SDLCALL CheckedClose(SDL_RWops* rw) {
+    std::unique_ptr<CheckedWav> c(static_cast<CheckedWav*>(rw->hidden.unknown.data1));
+    SDL_RWclose(c->File);
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+SDL_RWops* OpenCheckedWav(const std::string& file, const SoundEntry& e, Sint64 start) {
+    const SDL_AudioSpec& spec = e.WavSpec;
+    const Uint32 bits = SDL_AUDIO_BITSIZE(spec.format);
+    const Uint32 frame = spec.channels * (bits / 8);
+    if (frame == 0 || e.WavBytes > SDL_MAX_UINT32 - 36) return nullptr;
+    auto c = std::make_unique<CheckedWav>();
+    Uint8* h = c->Header.data();
+    auto put32 = [&](int at, Uint32 v) {
+        for (int i = 0; i < 4; ++i) h[at + i] = static_cast<Uint8>(v >> (8 * i));
+    };
+    auto put16 = [&](int at, Uint32 v) {
+        h[at] = static_cast<Uint8>(v);
+        h[at + 1] = static_cast<Uint8>(v >> 8);
+    };
+    SDL_memcpy(h, "RIFF", 4);
+    put32(4, 36 + e.WavBytes);
+    SDL_memcpy(h + 8, "WAVEfmt ", 8);
+    put32(16, 16);
+    put16(20, SDL_AUDIO_ISFLOAT(spec.format) ? 3 : 1);
+    put16(22, spec.channels);
+    put32(24, static_cast<Uint32>(spec.freq));
+    put32(28, static_cast<Uint32>(spec.freq) * frame);
+    put16(32, frame);
+    put16(34, bits);
+    SDL_memcpy(h + 36, "data", 4);
+    put32(40, e.WavBytes);
+    c->Start = start;
+    c->Bytes = e.WavBytes;
+    c->File = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_RWops* rw = c->File ? SDL_AllocRW() : nullptr;
+    if (!rw) {
+        if (c->File) SDL_RWclose(c->File);
+        return nullptr;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = CheckedSize;
+    rw->seek = CheckedSeek;
+    rw->read = CheckedRead;
+    rw->write = CheckedWrite;
+    rw->close = CheckedClose;
+    rw->hidden.unknown.data1 = c.release();
+    return rw;
+}
+
 double Seconds(const SoundEntry& e) {
     const double bytesPerSecond =
         static_cast<double>(e.WavSpec.freq) * e.WavSpec.channels * (SDL_AUDIO_BITSIZE(e.WavSpec.format) / 8);
     return e.WavBytes / bytesPerSecond;
 }
 
-// A long WAV streams when the mixer takes it; otherwise it stays held whole, as SDL read it.
+// A long WAV streams when its samples lie in the file as SDL decoded them and the mixer takes the
+// stream; otherwise it stays held whole, as SDL read it.
 void LoadWav(const std::string& file, SoundEntry& e) {
     if (Seconds(e) <= StreamSeconds) return;
-    Mix_Music* music = LoadMusic(file, MUS_WAV);
+    const Sint64 start = WavSamplesAt(file, e);
+    if (start < 0) return;
+    SDL_RWops* rw = OpenCheckedWav(file, e, start);
+    Mix_Music* music = rw ? Mix_LoadMUSType_RW(rw, MUS_WAV, 1) : nullptr;
     if (!music) return;
     SDL_FreeWAV(e.Wav);
     e.Wav = nullptr;
