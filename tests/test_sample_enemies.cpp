@@ -2,9 +2,12 @@
 // stage meets every kind, and every kind comes to life and does something there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <set>
+#include <string>
 
 #include "data/config_file.h"
 #include "data/game_state.h"
@@ -16,6 +19,9 @@
 #include "shell/runner_support.h"
 #include "shell/scene_machine.h"
 #include "world/actors.h"
+#include "world/cells.h"
+#include "world/draw_list.h"
+#include "world/map_chips.h"
 
 namespace {
 
@@ -80,6 +86,91 @@ TEST(SampleGameEnemies, EveryKindAndShotComesToLifeInSomeStage) {
     }
     for (int shot = 1; shot < ShotKindCount; ++shot)
         EXPECT_TRUE(census.Shots.count(shot)) << "enemy shot kind " << shot << " is never fired";
+}
+
+// Fliers that bob or sway up and down of their own accord, and drift through walls while they do.
+constexpr int32_t BobbingFliers[] = {
+    EnemyKindFlamePatrol, EnemyKindChaser,          EnemyKindVerticalSine,  EnemyKindSpikedVerticalSine,
+    EnemyKindCloudRider,  EnemyKindCloudRiderSpiny, EnemyKindTetherFloater,
+};
+
+bool IsBobbingFlier(int32_t kind) {
+    for (const int32_t k : BobbingFliers)
+        if (k == kind) return true;
+    return false;
+}
+
+// Solid at stage start, or a block its chip makes when it comes into view.
+bool SolidCell(int32_t row, int32_t col) {
+    const auto solid = [](int32_t code) {
+        return code == CellSolid || code == CellSlopeUp || code == CellSlopeDown;
+    };
+    return solid(GetCell(row, col)) || solid(MapChipOf(GetMapCode(row, col)).Cell);
+}
+
+// The first solid cell under one of the enemy's sprite cells, as "row r col c at (x, y)"; empty
+// when there is none.
+std::string SpriteInSolid(const CEnemy& e) {
+    const int size = e.DrawCategory == DrawEnemy2 ? 64 : 32;
+    for (int32_t i = 0; i < e.CellCount; ++i) {
+        const int32_t x = TruncToInt(e.SpriteCells[i].X);
+        const int32_t y = TruncToInt(e.SpriteCells[i].Y);
+        for (int32_t row = std::max(y, 0) / CellSize; row * CellSize < y + size; ++row) {
+            for (int32_t col = std::max(x, 0) / CellSize; col * CellSize < x + size; ++col) {
+                if (!SolidCell(row, col)) continue;
+                char text[96];
+                std::snprintf(text, sizeof text, "row %d col %d, sprite at (%d, %d)", row, col, x, y);
+                return text;
+            }
+        }
+    }
+    return {};
+}
+
+// Every bobbing flier the sample stages place is run on its own for a long while, by a player far
+// above that never draws it into a chase: nowhere on its way does its sprite reach into a solid
+// cell (a flier half sunk into the bricks drops what it fires inside them).
+TEST(SampleGameEnemies, NoBobbingFlierSinksIntoTheTerrain) {
+    StartGameIn(ORV_GAME_DIR);
+    // Long enough for every bob to meet every step of the flame patrol's 960-frame round.
+    constexpr int Frames = 110 * 96;
+    std::set<int32_t> placed;
+    for (int stage = 1; stage <= GameConfig.StageNum; ++stage) {
+        ASSERT_EQ(EnterStageDirectly(stage, 0), 0);
+        const int32_t rows = Stages[stage].MapsetYNum * CellsPerScreen;
+        const int32_t cols = Stages[stage].MapchipNum * CellsPerScreen;
+        for (int32_t row = 0; row < rows; ++row) {
+            for (int32_t col = 0; col < cols; ++col) {
+                const MapChip& chip = MapChipOf(GetMapCode(row, col));
+                if (chip.Action != ChipAction::Enemy || !IsBobbingFlier(chip.Spawn)) continue;
+                SCOPED_TRACE("stage " + std::to_string(stage) + ", kind " + std::to_string(chip.Spawn) +
+                             " placed at row " + std::to_string(row) + " col " + std::to_string(col));
+                placed.insert(chip.Spawn);
+                ResetEnemyPools();
+                InitEnemy(0, row, col, chip.Spawn);
+                CEnemy& e = Enemies[0];
+                ASSERT_EQ(e.Active, 1);
+                const EnemyKindRow* kind = FindEnemyKind(chip.Spawn);
+                ASSERT_NE(kind, nullptr);
+                std::string sunk;
+                int frame = 0;
+                for (; frame < Frames && e.Active == 1 && sunk.empty(); ++frame) {
+                    Player.X = e.X;
+                    Player.Y = e.Y - 2000;
+                    Player.Hp = 3;
+                    ScrollX = e.X - 304;
+                    ScrollY = e.Y - 224;
+                    kind->Handler(0);
+                    sunk = SpriteInSolid(e);
+                }
+                EXPECT_EQ(sunk, "") << "frame " << frame;
+                EXPECT_EQ(e.Active, 1) << "left the stage at frame " << frame;
+            }
+        }
+    }
+    for (const int32_t kind : BobbingFliers)
+        EXPECT_TRUE(placed.count(kind)) << "kind " << kind << " is placed nowhere";
+    ResetEnemyPools();
 }
 
 } // namespace

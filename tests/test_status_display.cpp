@@ -15,10 +15,12 @@
 #include "shell/runner_support.h"
 #include "shell/screens/status_display.h"
 #include "world/actors.h"
+#include "world/map_objects.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -168,6 +170,10 @@ TEST_F(StatusDisplay, OtherControlSchemesShowTheScoresOneBelowTheOther) {
     EXPECT_EQ(Count(50, 30, 290, 55, Magenta), 0);
 }
 
+// The boss gauges sit this far below their place in the layout of scheme 0, under the keys and the
+// small gear icons at the right, in every control scheme.
+constexpr int Drop = 47;
+
 // The bar's scale starts ten pixels left of its box: at full hit points it ends at W - 109, at
 // half at W - 219, and a boss close to defeat has no bar at all (never a box drawn backwards).
 TEST_F(StatusDisplay, BossGaugeFollowsHitPointsAndNeverRunsBackwards) {
@@ -184,18 +190,18 @@ TEST_F(StatusDisplay, BossGaugeFollowsHitPointsAndNeverRunsBackwards) {
                          Case{.hp = 0, .lastColumn = -1}, Case{.hp = -3, .lastColumn = -1}}) {
         AddBoss(0, 1001, c.hp);
         Draw();
-        const int bar = Count(640 - 340, 69, 640 - 100, 81, gauge);
+        const int bar = Count(640 - 340, Drop + 69, 640 - 100, Drop + 81, gauge);
         if (c.lastColumn < 0) {
             EXPECT_EQ(bar, 0) << "hp " << c.hp;
         } else {
-            EXPECT_EQ(PlatformGetPixel(640 - 319, 75), gauge) << "hp " << c.hp;
-            EXPECT_EQ(PlatformGetPixel(c.lastColumn, 75), gauge) << "hp " << c.hp;
-            EXPECT_NE(PlatformGetPixel(c.lastColumn + 1, 75), gauge) << "hp " << c.hp;
-            EXPECT_EQ(Count(640 - 340, 69, 640 - 319, 81, gauge), 0) << "hp " << c.hp;
+            EXPECT_EQ(PlatformGetPixel(640 - 319, Drop + 75), gauge) << "hp " << c.hp;
+            EXPECT_EQ(PlatformGetPixel(c.lastColumn, Drop + 75), gauge) << "hp " << c.hp;
+            EXPECT_NE(PlatformGetPixel(c.lastColumn + 1, Drop + 75), gauge) << "hp " << c.hp;
+            EXPECT_EQ(Count(640 - 340, Drop + 69, 640 - 319, Drop + 81, gauge), 0) << "hp " << c.hp;
         }
         // Label and count beside the outline.
-        EXPECT_GT(Count(640 - 390, 66, 640 - 322, 90, Magenta), 10) << "hp " << c.hp;
-        EXPECT_GT(Count(640 - 105, 65, 640, 90, Magenta), 10) << "hp " << c.hp;
+        EXPECT_GT(Count(640 - 390, Drop + 66, 640 - 322, Drop + 90, Magenta), 10) << "hp " << c.hp;
+        EXPECT_GT(Count(640 - 105, Drop + 65, 640, Drop + 90, Magenta), 10) << "hp " << c.hp;
     }
 }
 
@@ -208,13 +214,13 @@ TEST_F(StatusDisplay, TwoBossesStackTheirGaugesAndOddKindsAreSkipped) {
     AddBoss(2, 1011, 50); // no boss record: not a boss
     AddBoss(4, 1001, 30);
     AddBoss(7, 1002, 20);
-    Characters[0].ActionMode = 1; // gauges 40 pixels lower
+    Characters[0].ActionMode = 1;
     Draw();
-    EXPECT_EQ(PlatformGetPixel(640 - 200, 40 + 75), 0x00C8FFu);
-    EXPECT_EQ(PlatformGetPixel(640 - 200, 40 + 95), 0xFF8000u);
-    EXPECT_EQ(Count(640 - 330, 40 + 105, 640 - 100, 40 + 130, 0x00C8FF), 0);
-    EXPECT_EQ(Count(640 - 330, 40 + 105, 640 - 100, 40 + 130, 0xFF8000), 0);
-    EXPECT_GT(Count(640 - 390, 40 + 85, 640 - 322, 40 + 108, Magenta), 10); // "Boss2:"
+    EXPECT_EQ(PlatformGetPixel(640 - 200, Drop + 75), 0x00C8FFu);
+    EXPECT_EQ(PlatformGetPixel(640 - 200, Drop + 95), 0xFF8000u);
+    EXPECT_EQ(Count(640 - 330, Drop + 105, 640 - 100, Drop + 130, 0x00C8FF), 0);
+    EXPECT_EQ(Count(640 - 330, Drop + 105, 640 - 100, Drop + 130, 0xFF8000), 0);
+    EXPECT_GT(Count(640 - 390, Drop + 85, 640 - 322, Drop + 108, Magenta), 10); // "Boss2:"
 }
 
 // The box around every pixel that differs between two screens; empty (x1 > x2) when none does.
@@ -224,9 +230,7 @@ struct Box {
 };
 std::vector<uint32_t> Screen() {
     std::vector<uint32_t> pixels(static_cast<size_t>(PlatformScreenWidth()) * PlatformScreenHeight());
-    for (int y = 0; y < PlatformScreenHeight(); ++y)
-        for (int x = 0; x < PlatformScreenWidth(); ++x)
-            pixels[static_cast<size_t>(y) * PlatformScreenWidth() + x] = PlatformGetPixel(x, y);
+    EXPECT_EQ(PlatformReadScreen(pixels.data()), 0);
     return pixels;
 }
 Box Changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
@@ -242,7 +246,7 @@ Box Changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
 
 // Every pixel of the boss gauge (label, box, bar and count) lies apart from the score's and the
 // high score's texts (shadows included) in every control scheme; where the scores stand one below
-// the other without the gauge's own drop, the gauge comes just below the high score.
+// the other the gauge stands below the high score.
 TEST_F(StatusDisplay, TheBossGaugeNeverCoversTheScores) {
     Bosses[0].InitialHP = 30;
     Bosses[0].GaugeColor = GetColor(0, 200, 255);
@@ -280,10 +284,189 @@ TEST_F(StatusDisplay, TheBossGaugeNeverCoversTheScores) {
                                          << score.y1 << ".." << score.y2;
         EXPECT_FALSE(gauge.Meets(high)) << "gauge rows " << gauge.y1 << ".." << gauge.y2
                                         << ", high score rows " << high.y1 << ".." << high.y2;
-        if (scheme >= 2) {
-            EXPECT_LE(gauge.y1 - high.y2, 4) << "the gauge moved further than it needs";
+        if (scheme >= 2) EXPECT_GT(gauge.y1, high.y2);
+    }
+}
+
+// One part of the status display: what shows it, and what takes it away. Texts that always show
+// are changed instead, every glyph of them, so that the pixels that differ are the text's own.
+struct HudPart {
+    const char* Name;
+    void (*Show)(bool shown);
+    unsigned MustShowIn; // control schemes (bit n for scheme n) where the part has to draw something
+};
+
+StageInfo& PlayedStage() {
+    return Stages[GameState.StageNo];
+}
+template <size_t N> void SetText(char (&to)[N], const char* text) {
+    std::snprintf(to, N, "%s", text);
+}
+
+// Item gear 1..3 with its gauge: shown at its own place in the schemes that show every gear.
+void OwnItem(int gear, bool on) {
+    Player.Gear[gear] = on ? 1 : 0;
+    Characters[0].GaugeConsumption[3 + gear] = on ? 10 : 0;
+}
+
+constexpr unsigned AllSchemes = 0x1F;
+constexpr unsigned SelectedGearSchemes = 0x11; // 0 and 4
+constexpr unsigned AllGearSchemes = 0x0E;      // 1, 2 and 3
+
+const HudPart HudParts[] = {
+    {.Name = "lives and coins",
+     .Show =
+         [](bool on) {
+             GameState.Lives = on ? 3 : 88;
+             GameState.Coins = on ? 12 : 88;
+         },
+     .MustShowIn = AllSchemes},
+    {.Name = "hit point label",
+     .Show = [](bool on) { SetText(PlayedStage().StringHp, on ? "HP :" : "OO O"); },
+     .MustShowIn = AllSchemes},
+    {.Name = "hearts", .Show = [](bool on) { Player.Hp = on ? 3 : 1; }, .MustShowIn = AllSchemes},
+    {.Name = "score",
+     .Show =
+         [](bool on) {
+             SetText(PlayedStage().StringScore, on ? "SCORE :" : "OOOOO O");
+             GameState.Score = on ? 123456 : 888888;
+         },
+     .MustShowIn = AllSchemes},
+    {.Name = "high score",
+     .Show =
+         [](bool on) {
+             SetText(PlayedStage().StringHighscore, on ? "HIGHSCORE :" : "OOOOOOOOO O");
+             GameState.HighScore = on ? 654321 : 888888;
+         },
+     .MustShowIn = AllSchemes},
+    {.Name = "time",
+     .Show = [](bool on) { SetText(PlayedStage().StringTime, on ? "TIME :" : "OOOO O"); },
+     .MustShowIn = AllSchemes},
+    {.Name = "mission demand",
+     .Show = [](bool on) { GameState.EnemiesToBeat = on ? 10 : 0; },
+     .MustShowIn = AllSchemes},
+    {.Name = "keys",
+     .Show =
+         [](bool on) {
+             Player.Keys[0] = on ? 2 : 0;
+             Player.Keys[1] = on ? 1 : 0;
+             Player.Keys[2] = on ? 12 : 0;
+         },
+     .MustShowIn = AllSchemes},
+    {.Name = "selected gear",
+     .Show = [](bool on) { Player.SelectedGear = on ? 1 : 0; },
+     .MustShowIn = SelectedGearSchemes},
+    {.Name = "normal action gauge",
+     .Show =
+         [](bool on) {
+             Player.Gear[0] = on ? 1 : 0;
+             Characters[0].GaugeConsumption[0] = on ? 10 : 0;
+         },
+     .MustShowIn = AllSchemes},
+    {.Name = "item 1", .Show = [](bool on) { OwnItem(1, on); }, .MustShowIn = AllGearSchemes},
+    {.Name = "item 2", .Show = [](bool on) { OwnItem(2, on); }, .MustShowIn = AllGearSchemes},
+    {.Name = "item 3", .Show = [](bool on) { OwnItem(3, on); }, .MustShowIn = AllGearSchemes},
+    // The half-size icons at the right stand in a grid of boxes that share their edges.
+    {.Name = "small gear icons",
+     .Show =
+         [](bool on) {
+             Player.Gear[4] = Player.Gear[5] = on ? 1 : 0;
+             Player.CanStomp = Player.HasPermanentItem1 = Player.HasPermanentItem2 = on ? 1 : 0;
+         },
+     .MustShowIn = AllGearSchemes},
+};
+
+struct Measured {
+    const char* Name;
+    Box Where;
+};
+
+// The nearest part above `part` within its columns: how many rows lie between them.
+int RowsBelowNearestAbove(const Measured& part, const std::vector<Measured>& parts) {
+    int bottom = -1;
+    for (const Measured& other : parts) {
+        const Box& o = other.Where;
+        if (o.x1 <= part.Where.x2 && part.Where.x1 <= o.x2 && o.y2 < part.Where.y1)
+            bottom = std::max(bottom, o.y2);
+    }
+    return part.Where.y1 - bottom - 1;
+}
+
+// A fight at a mission gate, keys in hand and every gear owned, with a boss on the screen and
+// without: in every control scheme each part of the status display keeps clear of every other,
+// shadows included (boxes that only touch do not meet). The parts moved out of each other's way go
+// no further than they need: the boss gauge comes just below what stands over it, and so does the
+// mission demand wherever it left its place of scheme 0 or 1.
+TEST_F(StatusDisplay, NoTwoPartsMeetWithEverythingShown) {
+    CharacterInfo& ch = Characters[0];
+    ch.EquipedItem1 = ch.EquipedItem2 = ch.EquipedItem3 = 1;
+    for (const int slot : {0, 4, 5, 6}) {
+        ch.GaugeColor[slot] = GetColor(0, 0, 255);
+        Player.Gauge[slot] = 60;
+    }
+    ch.Grenade = 1;
+    Player.Grenade.Hp = 3;
+    Bosses[0].InitialHP = 30;
+    Bosses[0].GaugeColor = GetColor(0, 200, 255);
+    AddBoss(0, 1001, 15);
+    GameState.BattleLock = 1;
+    const int gate = FindFreeMapObjectSlot();
+    ASSERT_GE(gate, 0);
+    MapObjects[gate].Active = 1;
+    MapObjects[gate].Kind = ObjGateLock;
+    MapObjects[gate].Work[0] = 10;
+    const StageInfo saved = PlayedStage();
+    for (int scheme = 0; scheme <= 4; ++scheme) {
+        for (const bool boss : {true, false}) {
+            SCOPED_TRACE(std::string("scheme ") + std::to_string(scheme) + (boss ? " with" : " without") +
+                         " a boss");
+            ch.ActionMode = scheme;
+            // Each part is measured on its own over the screen without any of them (the boss gauge
+            // aside, which the mission demand makes way for), so that no part drawn later hides
+            // where an earlier one reaches.
+            for (const HudPart& part : HudParts) part.Show(false);
+            std::vector<Measured> seen;
+            if (boss) {
+                Enemies[0].Active = 0;
+                Draw();
+                const std::vector<uint32_t> none = Screen();
+                Enemies[0].Active = 1;
+                Draw();
+                seen.push_back({"boss gauge", Changed(none, Screen())});
+            }
+            Enemies[0].Active = boss ? 1 : 0;
+            Draw();
+            const std::vector<uint32_t> without = Screen();
+            for (const HudPart& part : HudParts) {
+                part.Show(true);
+                Draw();
+                const Box where = Changed(without, Screen());
+                part.Show(false);
+                if (where.x2 >= where.x1)
+                    seen.push_back({part.Name, where});
+                else
+                    EXPECT_EQ(part.MustShowIn & (1u << scheme), 0u) << part.Name << " does not show";
+            }
+            for (size_t i = 0; i < seen.size(); ++i) {
+                for (size_t j = i + 1; j < seen.size(); ++j) {
+                    const Box& a = seen[i].Where;
+                    const Box& b = seen[j].Where;
+                    EXPECT_FALSE(a.Meets(b)) << seen[i].Name << " (" << a.x1 << ", " << a.y1 << ")-(" << a.x2
+                                             << ", " << a.y2 << ") meets " << seen[j].Name << " (" << b.x1
+                                             << ", " << b.y1 << ")-(" << b.x2 << ", " << b.y2 << ")";
+                }
+            }
+            for (const Measured& part : seen) {
+                const bool moved = std::string(part.Name) == "boss gauge" ||
+                                   (std::string(part.Name) == "mission demand" && (boss || scheme >= 2));
+                if (moved)
+                    EXPECT_LE(RowsBelowNearestAbove(part, seen), 3)
+                        << part.Name << " moved further than it needs";
+            }
         }
     }
+    PlayedStage() = saved;
+    MapObjects[gate].Active = 0;
 }
 
 TEST_F(StatusDisplay, RedCoinsShowAtMostFiveHalfSeeThrough) {
@@ -349,8 +532,8 @@ TEST_F(StatusDisplay, NarrowScreenMovesOnlyTheWidthBoundParts) {
     const int right = RightmostColumn(5, 30, Magenta);
     EXPECT_GE(right, 512 - 14);
     EXPECT_LE(right, 512 - 6);
-    EXPECT_EQ(PlatformGetPixel(512 - 110, 40 + 75), 0x00C8FFu); // 40 lower in scheme 1
-    EXPECT_EQ(PlatformGetPixel(355, 352 - 20), Yellow);         // 301 + 122 * 600 / 1200 = 362
+    EXPECT_EQ(PlatformGetPixel(512 - 110, Drop + 75), 0x00C8FFu);
+    EXPECT_EQ(PlatformGetPixel(355, 352 - 20), Yellow); // 301 + 122 * 600 / 1200 = 362
     EXPECT_NE(PlatformGetPixel(364, 352 - 20), Yellow);
     EXPECT_TRUE(PixelIs(24, 16, CharCell(20)));
     EXPECT_TRUE(PixelIs(515, 64, {0, 0, 0})); // no small grenade icon

@@ -61,19 +61,29 @@ void DrawHitPoints(const StageInfo& stage) {
         DrawGraph(220 + 28 * i, 0, heart, 1);
 }
 
-// How far the boss gauges sit below their place for scheme 0. Scheme 1 has its own drop; the
-// other schemes show the high score one line lower than scheme 0 does, right where the gauges
-// would be, so their gauges go down just below it.
-int BossGaugeDrop(int actionMode) {
-    constexpr int BelowStackedScores = 15;
+// How far the boss gauges sit below their place in the layout of scheme 0: under the small boxes at
+// the right, the keys and the half-size gear icons, which reach row 111 (112 with the outline's
+// shadow) in every control scheme. The gauge's count would otherwise run into the keys, and in the
+// schemes that show every gear the gauge would cross the gear icons; where the high score stands
+// under the score, it clears that too.
+constexpr int BossGaugeDrop = 47;
+
+// How far the mission demand sits below its place in the layout of scheme 0 while no boss gauge
+// shows.
+int MissionDemandDrop(int actionMode) {
     switch (actionMode) {
     case ActionModeSelect: return 0;
-    case ActionModeDirect: return 40;
-    default: return BelowStackedScores;
+    case ActionModeDirect: return 50;
+    // Below the lower gauge bars of the all-gear panel (row 105), and so below the high score.
+    case ActionModeShooter:
+    case ActionModeShooterFixed: return 35;
+    // Just below the high score, which stands under the score here.
+    default: return 10;
     }
 }
 
-void DrawBossGauges(int d) {
+// Answers how many gauges it drew.
+int DrawBossGauges(int d) {
     const int w = ScreenWidth;
     int n = 0;
     for (const CEnemy& e : Enemies) {
@@ -102,6 +112,7 @@ void DrawBossGauges(int d) {
         DrawHudText(w - 105, d + 65 + 20 * n, text, FontInfo, 2);
         ++n;
     }
+    return n;
 }
 
 void DrawMissionDemand(int e) {
@@ -254,8 +265,12 @@ void DrawHud(int32_t stage) {
     DrawLivesAndCoins();
     DrawHitPoints(info);
     if (GameState.BattleLock == 1) {
-        DrawBossGauges(BossGaugeDrop(actionMode));
-        DrawMissionDemand(actionMode == ActionModeDirect ? 50 : 0);
+        const int gauges = DrawBossGauges(BossGaugeDrop);
+        // Under the gauges when there are any: each takes 20 rows from 65 rows below the drop, and
+        // the last one's texts reach two rows further with their shadows.
+        int e = MissionDemandDrop(actionMode);
+        if (gauges > 0) e = std::max(e, BossGaugeDrop + 20 * gauges - 3);
+        DrawMissionDemand(e);
     }
     DrawScores(info, actionMode);
     DrawRedCoins(info);
