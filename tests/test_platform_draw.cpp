@@ -388,27 +388,42 @@ TEST_F(PlatformDraw, PicturesAreMeasuredAsTheirDecoderReadsThem) {
     SDL_FreeSurface(s);
     struct Case {
         std::string Path;
-        const char* Type; // nullptr: not a picture the game decodes
+        platform::PictureFormat Format;
         long long Width, Height;
     };
     const Case cases[] = {
-        {WritePng("measured.png", 5, 3, std::vector<uint32_t>(15, 0x123456), false), "PNG", 5, 3},
-        {jpg, "JPG", 24, 10},
-        {std::string(ORV_FIXTURES) + "/pictures/decoy_chunk_before_header.png", "PNG", 9000, 9000},
-        {std::string(ORV_FIXTURES) + "/pictures/decoy_stuffed_marker.jpg", "JPG", 12000, 12000},
-        {std::string(ORV_FIXTURES) + "/pictures/chunk_past_end.png", nullptr, 0, 0},
+        {WritePng("measured.png", 5, 3, std::vector<uint32_t>(15, 0x123456), false),
+         platform::PictureFormat::Png, 5, 3},
+        {jpg, platform::PictureFormat::Jpeg, 24, 10},
+        {std::string(ORV_FIXTURES) + "/pictures/decoy_chunk_before_header.png", platform::PictureFormat::Png,
+         9000, 9000},
+        {std::string(ORV_FIXTURES) + "/pictures/decoy_stuffed_marker.jpg", platform::PictureFormat::Jpeg,
+         12000, 12000},
+        {std::string(ORV_FIXTURES) + "/pictures/chunk_past_end.png", platform::PictureFormat::None, 0, 0},
     };
     for (const Case& c : cases) {
         const std::string bytes = ReadFileBytes(c.Path);
         ASSERT_FALSE(bytes.empty()) << c.Path;
         long long w = 0, h = 0;
-        const char* type =
+        const platform::PictureFormat format =
             platform::PictureHeader(reinterpret_cast<const Uint8*>(bytes.data()), bytes.size(), w, h);
-        EXPECT_STREQ(type, c.Type) << c.Path;
-        if (!c.Type) continue;
+        EXPECT_EQ(format, c.Format) << c.Path;
+        if (c.Format == platform::PictureFormat::None) continue;
         EXPECT_EQ(w, c.Width) << c.Path;
         EXPECT_EQ(h, c.Height) << c.Path;
     }
+    // Bytes the JPEG decoder passes over after the start marker spell a drawing in another format,
+    // which the image library would find by itself and draw at the size it gives; the file is
+    // decoded as the JPEG it was judged to be.
+    const std::string whole = ReadFileBytes(jpg);
+    const std::string drawing =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9000\" height=\"9000\"></svg>";
+    WriteFileBytes(TempDir() + "/drawing.jpg", whole.substr(0, 2) + drawing + whole.substr(2));
+    const int h = LoadGraph((TempDir() + "/drawing.jpg").c_str());
+    int w = 0, hh = 0;
+    EXPECT_EQ(GetGraphSize(h, &w, &hh), 0);
+    EXPECT_EQ(w, 24);
+    EXPECT_EQ(hh, 10);
 }
 
 TEST_F(PlatformDraw, JpegPicturesLoadAndAreOpaque) {

@@ -284,7 +284,9 @@ TEST_F(StatusDisplay, TheBossGaugeNeverCoversTheScores) {
                                          << score.y1 << ".." << score.y2;
         EXPECT_FALSE(gauge.Meets(high)) << "gauge rows " << gauge.y1 << ".." << gauge.y2
                                         << ", high score rows " << high.y1 << ".." << high.y2;
-        if (scheme >= 2) EXPECT_GT(gauge.y1, high.y2);
+        if (scheme >= 2) {
+            EXPECT_GT(gauge.y1, high.y2);
+        }
     }
 }
 
@@ -459,9 +461,10 @@ TEST_F(StatusDisplay, NoTwoPartsMeetWithEverythingShown) {
             for (const Measured& part : seen) {
                 const bool moved = std::string(part.Name) == "boss gauge" ||
                                    (std::string(part.Name) == "mission demand" && (boss || scheme >= 2));
-                if (moved)
+                if (moved) {
                     EXPECT_LE(RowsBelowNearestAbove(part, seen), 3)
                         << part.Name << " moved further than it needs";
+                }
             }
         }
     }

@@ -154,10 +154,24 @@ SDL_Surface* DecodePicture(const std::string& file, long long fileSize) {
     const bool read = SDL_RWread(rw, bytes.data(), 1, bytes.size()) == bytes.size();
     SDL_RWclose(rw);
     long long w = 0, h = 0;
-    const char* type = read ? platform::PictureHeader(bytes.data(), bytes.size(), w, h) : nullptr;
-    if (!type || w <= 0 || h <= 0 || w > MaxPictureSide || h > MaxPictureSide || w * h > MaxPicturePixels)
+    const platform::PictureFormat format =
+        read ? platform::PictureHeader(bytes.data(), bytes.size(), w, h) : platform::PictureFormat::None;
+    if (format == platform::PictureFormat::None || w <= 0 || h <= 0 || w > MaxPictureSide ||
+        h > MaxPictureSide || w * h > MaxPicturePixels)
         return nullptr;
-    return IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, type);
+    // The decoder of the format that was judged, and no other: the image library's own choice by
+    // the first bytes could take a file that reads as a JPEG for a drawing in another format.
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!memory) return nullptr;
+    SDL_Surface* decoded = nullptr;
+    switch (format) {
+    case platform::PictureFormat::Png: decoded = IMG_LoadPNG_RW(memory); break;
+    case platform::PictureFormat::Jpeg: decoded = IMG_LoadJPG_RW(memory); break;
+    case platform::PictureFormat::Bmp: decoded = IMG_LoadBMP_RW(memory); break;
+    case platform::PictureFormat::None: break;
+    }
+    SDL_RWclose(memory);
+    return decoded;
 }
 
 std::shared_ptr<TextureResource> LoadTexture(const char* path) {

@@ -110,10 +110,10 @@ bool JpegSize(const Uint8* b, size_t size, long long& w, long long& h) {
 
 } // namespace
 
-const char* platform::PictureHeader(const Uint8* b, size_t size, long long& w, long long& h) {
+platform::PictureFormat platform::PictureHeader(const Uint8* b, size_t size, long long& w, long long& h) {
     static const Uint8 png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (size >= 8 && SDL_memcmp(b, png, 8) == 0)
-        return PngChunksWhole(b, size) && PngSize(b, size, w, h) ? "PNG" : nullptr;
+        return PngChunksWhole(b, size) && PngSize(b, size, w, h) ? PictureFormat::Png : PictureFormat::None;
     if (size >= 26 && b[0] == 'B' && b[1] == 'M') {
         // The header sits at a fixed place, read there by the decoder too; the oldest form keeps
         // 16-bit sizes.
@@ -121,8 +121,9 @@ const char* platform::PictureHeader(const Uint8* b, size_t size, long long& w, l
         w = core ? LittleEndian(b, 18, 2) : LittleEndian(b, 18, 4);
         h = core ? LittleEndian(b, 20, 2) : LittleEndian(b, 22, 4);
         if (h < 0) h = -h; // rows stored top-down
-        return "BMP";
+        return PictureFormat::Bmp;
     }
-    if (size >= 4 && b[0] == 0xFF && b[1] == 0xD8) return JpegSize(b, size, w, h) ? "JPG" : nullptr;
-    return nullptr;
+    if (size >= 4 && b[0] == 0xFF && b[1] == 0xD8)
+        return JpegSize(b, size, w, h) ? PictureFormat::Jpeg : PictureFormat::None;
+    return PictureFormat::None;
 }

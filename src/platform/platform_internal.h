@@ -55,10 +55,10 @@ void ApplyShapeState(unsigned int color);
 // SDL blend mode for the current blend mode (SUB needs a custom mode some renderers refuse).
 SDL_BlendMode CurrentBlendMode(bool transparent);
 
-// What a picture file in memory is ("PNG", "JPG" or "BMP", as the image decoder names them) and
-// the width and height its decoder will make of it; nullptr for any other file, and for one whose
-// header the decoder would refuse.
-const char* PictureHeader(const Uint8* bytes, size_t size, long long& width, long long& height);
+enum class PictureFormat { None, Png, Jpeg, Bmp };
+// What a picture file in memory is and the width and height its decoder will make of it; None for
+// any other file, and for one whose header the decoder would refuse.
+PictureFormat PictureHeader(const Uint8* bytes, size_t size, long long& width, long long& height);
 
 // A path as the game wrote it ("\" or "/", any letter case) to one that opens here.
 std::string ResolvePath(const char* path);
