@@ -19,14 +19,40 @@ import tempfile
 
 sys.dont_write_bytecode = True
 
-try:
-    import numpy  # noqa: F401
-    import PIL  # noqa: F401
-except ImportError:
-    # A private python (pyenv, venv) may lack the Debian packages: use the system one.
-    if os.path.exists("/usr/bin/python3") and os.path.realpath(sys.executable) != "/usr/bin/python3":
-        os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
-    raise
+SYSTEM_PYTHON = "/usr/bin/python3"
+RETRIED = "ORV_GEN_ASSETS_FIRST_PYTHON"  # set when the system python runs us again: it does so at most once
+INSTALL_HINT = "install them with: bash scripts/deps --tools (Debian packages python3-numpy, python3-pil, lame, vorbis-tools)"
+
+
+def missing_modules():
+    missing = []
+    for name in ("numpy", "PIL"):
+        try:
+            __import__(name)
+        except ImportError:
+            missing.append(name)
+    return missing
+
+
+def use_system_python_or_quit(missing):
+    """A private python (pyenv, a venv) may lack the Debian packages the system python has: run once
+    more under the system python. When that one lacks them too, say what to install and end."""
+    first = os.environ.get(RETRIED)
+    in_venv = sys.prefix != getattr(sys, "base_prefix", sys.prefix)
+    is_system = os.path.realpath(sys.executable) == os.path.realpath(SYSTEM_PYTHON) and not in_venv
+    if first is None and not is_system and os.path.exists(SYSTEM_PYTHON):
+        os.environ[RETRIED] = sys.executable or "python3"
+        try:
+            os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
+        except OSError:
+            pass
+    tried = sys.executable if first is None else "%s and %s" % (first, sys.executable)
+    sys.stderr.write("generate.py: %s cannot import %s; %s\n" % (tried, " and ".join(missing), INSTALL_HINT))
+    sys.exit(2)
+
+
+if missing_modules():
+    use_system_python_or_quit(missing_modules())  # ends here unless the system python has them
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -270,6 +296,18 @@ def compare():
         shutil.rmtree(tmp, ignore_errors=True)
 
 
+def quit_without_encoders(only):
+    """The effects and the music are encoded by lame (MP3) and oggenc (Ogg Vorbis): without them the
+    run would end half-way with a traceback, so it ends before it starts."""
+    if only and not only & {"sounds", "music", "extras"}:
+        return
+    missing = [tool for tool in ("lame", "oggenc") if shutil.which(tool) is None]
+    if missing:
+        sys.stderr.write("generate.py: %s not on PATH; %s\n"
+                         % (" and ".join(missing) + (" are" if len(missing) > 1 else " is"), INSTALL_HINT))
+        sys.exit(2)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--only", default="")
@@ -277,9 +315,10 @@ def main():
     ap.add_argument("--out", default="")
     ap.add_argument("--compare", action="store_true")
     args = ap.parse_args()
+    only = set() if args.compare else set(filter(None, args.only.split(",")))
+    quit_without_encoders(only)
     if args.compare:
         sys.exit(0 if compare() else 1)
-    only = set(filter(None, args.only.split(",")))
     if not make(only, os.path.abspath(args.out) if args.out else ROOT, args.preview):
         sys.exit(1)
 
