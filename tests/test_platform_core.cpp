@@ -71,6 +71,22 @@ TEST(PlatformClock, SteppedClockMovesOnlyWhenTold) {
     EXPECT_GE(GetNowCount(), t0 + 100); // real time goes on from there, never back
 }
 
+TEST(PlatformClock, SteppedClockStartsAtItsFixedCountWhateverRealTimeWentBefore) {
+    WaitUntilCount(GetNowCount() + 30);
+    PlatformUseSteppedClock(1);
+    EXPECT_EQ(GetNowCount(), SteppedClockStart);
+    PlatformAdvanceClock(500);
+    PlatformUseSteppedClock(0);
+    WaitUntilCount(GetNowCount() + 30);
+    PlatformUseSteppedClock(1);
+    EXPECT_EQ(GetNowCount(), SteppedClockStart) << "a second stepped run starts where the first did";
+    PlatformUseSteppedClock(1); // already on: the count stays where it stands
+    PlatformAdvanceClock(17);
+    PlatformUseSteppedClock(1);
+    EXPECT_EQ(GetNowCount(), SteppedClockStart + 17);
+    PlatformUseSteppedClock(0);
+}
+
 TEST(PlatformClock, WaitUntilCountReachesTheTarget) {
     int target = GetNowCount() + 5;
     WaitUntilCount(target);

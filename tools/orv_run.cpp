@@ -2,13 +2,17 @@
 // prints one state line (and can save the back screen). A developer's tool, not part of the game.
 //
 //   orv-run --dir DIR [--frames N] [--keys FILE] [--shot FILE.png] [--stage N [--char K]] [--window]
+//           [--trace]
 //   orv-run --dir DIR --bench [--frames N]
 //
 // It uses SDL's dummy video and audio drivers unless the environment names others. --window
 // instead opens the real window and plays at the game's own pace on the real clock (to watch a
-// key file, or to measure what the windowed game costs). --bench measures start-up, the frame
+// key file, or to measure what the windowed game costs). Start-up runs on the stepped clock in
+// both modes, so the random numbers are seeded alike and a key file plays the same frames with or
+// without a window, on any machine and under any load. --bench measures start-up, the frame
 // cost on the title and on every stage of the folder (N frames each, 600 by default) and the peak
-// memory.
+// memory. --trace prints the state line after every frame as well, to compare two replays frame
+// by frame.
 //
 // FILE has lines "FRAME KEY[+KEY...]": from that frame on exactly these keys are held (an empty
 // key list releases all). Key names: left right up down z x c s t enter space esc f11.
@@ -49,7 +53,7 @@ int main(int argc, char** argv) {
     const BenchClock started = ReadBenchClock();
     std::string dir, keysFile, shot;
     int frames = 600, stage = 0, character = 1;
-    bool window = false, bench = false;
+    bool window = false, bench = false, trace = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -70,9 +74,11 @@ int main(int argc, char** argv) {
             window = true;
         } else if (arg == "--bench") {
             bench = true;
+        } else if (arg == "--trace") {
+            trace = true;
         } else {
             return Fail("usage: orv-run --dir DIR [--frames N] [--keys FILE] [--shot FILE.png] [--stage N "
-                        "[--char K]] [--window] | --dir DIR --bench [--frames N]");
+                        "[--char K]] [--window] [--trace] | --dir DIR --bench [--frames N]");
         }
     }
     if (dir.empty()) return Fail("--dir DIR is required");
@@ -95,27 +101,25 @@ int main(int argc, char** argv) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     SetDoubleStartValidFlag(1);
-    PlatformUseSteppedClock(window ? 0 : 1);
     PlatformInjectKeys(1);
-    if (bench) {
-        const int rc = RunBench(started, frames);
-        ShutDown();
-        return rc == 0 ? 0 : Fail("the platform could not be started");
-    }
+    // Start-up seeds the random numbers from the clock: on the stepped clock, from its fixed start,
+    // the seed is the same in every run, with or without a window.
+    PlatformUseSteppedClock(1);
     if (StartUp() != 0) return Fail("the platform could not be started");
+    if (window) PlatformUseSteppedClock(0);
+    if (bench) {
+        RunBench(started, frames);
+        ShutDown();
+        return 0;
+    }
     if (stage > 0 && EnterStageDirectly(stage, character - 1) != 0) {
         ShutDown();
         return Fail("entering a stage directly is not available yet");
     }
 
-    size_t next = 0;
-    for (int frame = 0; frame < frames; ++frame) {
-        while (next < changes.size() && changes[next].frame <= frame) {
-            ApplyKeyChange(changes[next]);
-            ++next;
-        }
-        if (RunFrame() != 0) break;
-    }
+    PlayKeyScript(changes, frames, [trace] {
+        if (trace) std::printf("%s\n", FormatRunnerState().c_str());
+    });
     if (!shot.empty() && PlatformSaveScreenPng(shot.c_str()) != 0)
         std::fprintf(stderr, "orv-run: could not save the shot\n");
     std::printf("%s\n", FormatRunnerState().c_str());

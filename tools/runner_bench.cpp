@@ -50,8 +50,7 @@ BenchClock ReadBenchClock() {
     return BenchClock{Ms(CLOCK_MONOTONIC), Ms(CLOCK_PROCESS_CPUTIME_ID)};
 }
 
-int RunBench(const BenchClock& started, int frames) {
-    if (StartUp() != 0) return 2;
+void RunBench(const BenchClock& started, int frames) {
     RunFrame();
     const BenchClock up = ReadBenchClock();
     std::printf("start-up %8.1f ms to the first frame  (process cpu %.1f ms)\n", up.WallMs - started.WallMs,
@@ -70,5 +69,4 @@ int RunBench(const BenchClock& started, int frames) {
         MeasureFrames(what, frames);
     }
     std::printf("peak-rss %8.1f MB at the end\n", PeakRssMb());
-    return 0;
 }

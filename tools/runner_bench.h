@@ -9,6 +9,6 @@ struct BenchClock {
 
 // Reads both clocks now.
 BenchClock ReadBenchClock();
-// Starts the game (the platform already set up by the caller), then measures: prints one line per
-// figure to stdout. started: the clocks read when main began. 0 ok, 2 when the game does not start.
-int RunBench(const BenchClock& started, int frames);
+// Measures the game that the caller has started: prints one line per figure to stdout, start-up
+// counted from started, the clocks read when main began.
+void RunBench(const BenchClock& started, int frames);

@@ -7,6 +7,7 @@
 
 #include "data/keys.h"
 #include "platform/platform.h"
+#include "shell/main_loop.h"
 
 namespace {
 
@@ -81,4 +82,18 @@ bool ParseKeyScript(std::istream& in, std::vector<KeyChange>* changes, std::stri
 void ApplyKeyChange(const KeyChange& change) {
     PlatformClearInjectedKeys();
     for (int code : change.keys) PlatformSetInjectedKey(code, 1);
+}
+
+int PlayKeyScript(const std::vector<KeyChange>& changes, int frames,
+                  const std::function<void()>& afterFrame) {
+    size_t next = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        while (next < changes.size() && changes[next].frame <= frame) {
+            ApplyKeyChange(changes[next]);
+            ++next;
+        }
+        if (RunFrame() != 0) return frame;
+        afterFrame();
+    }
+    return frames;
 }

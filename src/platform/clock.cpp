@@ -1,6 +1,7 @@
 // The millisecond counter, frame waits and random numbers. Tests and the headless runner can
 // step the clock by hand, so that frames run as fast as the machine allows and still see the
-// times a real run would.
+// times a real run would. The stepped clock starts at a fixed count, so a stepped run reads the
+// same counts, and seeds the same random numbers, however much real time went before it.
 #include "platform/platform.h"
 
 #include <chrono>
@@ -52,7 +53,7 @@ void WaitUntilCount(int target) {
 }
 
 void PlatformUseSteppedClock(int on) {
-    if (on && !Time.Stepped) Time.SteppedNow = RealNow();
+    if (on && !Time.Stepped) Time.SteppedNow = SteppedClockStart;
     if (!on && Time.Stepped) {
         // Real time goes on from where the stepped clock stood, never backwards.
         Time.Start = Clock::now() - std::chrono::milliseconds(Time.SteppedNow);

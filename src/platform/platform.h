@@ -214,7 +214,11 @@ int IsRectEmpty(const RECT* rect);
 
 // ---- Developer hooks: headless runs, tests and the runner ------------------------------------------
 
-// Stepped clock: GetNowCount only moves by PlatformAdvanceClock and WaitUntilCount.
+// Stepped clock: GetNowCount only moves by PlatformAdvanceClock and WaitUntilCount. Switching it
+// on sets the count to SteppedClockStart, the count of a program that has just started, whatever
+// real time has gone by, so that a stepped run gives the same frames on any machine and under any
+// load; switching it off lets real time go on from where it stood.
+constexpr int SteppedClockStart = 0;
 void PlatformUseSteppedClock(int on);
 void PlatformAdvanceClock(int ms);
 // Injected keyboard: when on, GetHitKeyStateAll reports exactly these key codes as down.
