@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -212,6 +213,44 @@ TEST_F(PlatformDraw, ScaledStretchedAndDistortedPictures) {
     ExpectNear(PlatformGetPixel(403, 3), 128, 0, 0);
 }
 
+// The software renderer fills a distorted picture in 32-bit arithmetic that a wide picture over a
+// large quad, or a corner far off the screen, overflows; such a quad is left undrawn, and a
+// stretched and mirrored picture of the longest side the game takes is drawn.
+TEST_F(PlatformDraw, DistortedAndMirroredDrawsOfLargePicturesStayInsideThem) {
+    ASSERT_EQ(PlatformSoftwareRenderer(), 1);
+    const int wide =
+        LoadGraph(WritePng("wide_8.png", 8192, 8, std::vector<uint32_t>(8192 * 8, 0x00FF00), false).c_str());
+    const int longest = LoadGraph(
+        WritePng("longest.png", 32767, 2, std::vector<uint32_t>(32767 * 2, 0x0000FF), false).c_str());
+    ASSERT_NE(wide, -1);
+    ASSERT_NE(longest, -1);
+    struct Case {
+        const char* What;
+        int Handle;
+        std::array<int, 8> Corners;
+        int Answer;
+    };
+    const Case cases[] = {
+        {"a small quad", wide, {0, 0, 50, 5, 60, 70, 3, 40}, 0},
+        {"the whole screen", wide, {0, 0, 640, 0, 640, 480, 0, 480}, -1},
+        {"corners far off the screen", wide, {-10000, -8000, 12000, -9000, 11000, 9000, -9000, 8000}, -1},
+        {"the longest side over a thin quad", longest, {0, 0, 640, 1, 640, 3, 0, 2}, 0},
+        {"the longest side over the screen", longest, {0, 0, 640, 0, 640, 480, 0, 480}, -1},
+    };
+    for (const Case& c : cases) {
+        ClearDrawScreen();
+        const std::array<int, 8>& p = c.Corners;
+        EXPECT_EQ(DrawModiGraph(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], c.Handle, 0), c.Answer)
+            << c.What;
+        ScreenFlip();
+        EXPECT_EQ(PlatformGetPixel(20, 20), c.Answer == 0 ? (c.Handle == wide ? Green : 0u) : 0u) << c.What;
+    }
+    ClearDrawScreen();
+    DrawExtendGraph(640, 480, 0, 0, longest, 0); // mirrored both ways
+    ScreenFlip();
+    EXPECT_EQ(PlatformGetPixel(320, 240), Blue);
+}
+
 TEST_F(PlatformDraw, RectGraphDrawsAPartOfThePicture) {
     int h = LoadGraph(QuadrantPicture().c_str());
     ASSERT_NE(h, -1);
@@ -358,7 +397,8 @@ TEST_F(PlatformDraw, PicturesBeyondWhatTheGameHoldsAreRefused) {
         ReadFileBytes(WritePng("whole.png", 4, 4, std::vector<uint32_t>(16, 0x123456), false));
     WriteFileBytes(TempDir() + "/no_end.png", whole.substr(0, whole.size() - 12));
     const Case cases[] = {
-        {WritePng("wide.png", 65535, 1, std::vector<uint32_t>(65535, 0x123456), false), 65535},
+        {WritePng("wide.png", 32767, 1, std::vector<uint32_t>(32767, 0x123456), false), 32767},
+        {WritePng("too_wide.png", 32768, 1, std::vector<uint32_t>(32768, 0x123456), false), 0},
         {TempDir() + "/whole.png", 4},
         {TempDir() + "/no_end.png", 0},
         {std::string(ORV_FIXTURES) + "/pictures/chunk_past_end.png", 0},

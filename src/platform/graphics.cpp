@@ -140,9 +140,11 @@ void ClassifyAlpha(SDL_Surface* s, TextureResource& res) {
 // Pictures are PNG, JPEG or BMP files, told by their first bytes, and are decoded only when the
 // size the decoder will find in their header is one the game can hold: a header claiming
 // 30000 x 30000 pixels would otherwise have gigabytes set aside (and cleared) before the decoder
-// finds the data missing.
+// finds the data missing. A side is shorter than 32768 pixels: the software renderer turns and
+// mirrors a stretched picture in 16.16 fixed point, where a longer side overflows and it reads
+// outside the picture.
 constexpr long long MaxPicturePixels = 1LL << 25; // 8192 x 4096
-constexpr long long MaxPictureSide = 65535;
+constexpr long long MaxPictureSide = 32767;
 constexpr long long MaxPictureFileBytes = 1LL << 28;
 
 // The file decoded, when it is a picture of a size the game can hold; nullptr otherwise.
@@ -372,6 +374,30 @@ int DrawRotated(float x, float y, double scale, double angle, int handle, int tr
     return CopyImage(*img, img->Source, dst, angle, flipX, flipY, transFlag);
 }
 
+// The software renderer fills a textured triangle in 32-bit arithmetic, on corners at twice the
+// pixel's resolution: their distances, the triangle's doubled area, and that area times a texel
+// coordinate must fit in it, or it reads outside the picture. A quad that does not fit is not drawn
+// there; a sprite on the screen is far inside these bounds.
+bool TrianglesFit(const SDL_Vertex* v, const int* index, int indices, int textureW, int textureH) {
+    constexpr long long Limit = 1LL << 31;
+    constexpr float CornerReach = 8192;
+    for (int i = 0; i + 2 < indices; i += 3) {
+        long long x[3], y[3], texel = 0;
+        for (int k = 0; k < 3; ++k) {
+            const SDL_Vertex& c = v[index[i + k]];
+            if (!(std::fabs(c.position.x) <= CornerReach && std::fabs(c.position.y) <= CornerReach))
+                return false;
+            x[k] = 2 * static_cast<long long>(c.position.x);
+            y[k] = 2 * static_cast<long long>(c.position.y);
+            texel = std::max({texel, static_cast<long long>(c.tex_coord.x * textureW),
+                              static_cast<long long>(c.tex_coord.y * textureH)});
+        }
+        const long long area = std::llabs((x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]));
+        if (area * (texel + 1) >= Limit) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void platform::GraphicsShutdown() {
@@ -496,14 +522,10 @@ int DrawRotaGraphF(float x, float y, double scale, double angle, int handle, int
 int DrawModiGraph(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int handle, int transFlag) {
     ImageEntry* img = FindImage(handle);
     if (!img) return -1;
-    if (!platform::BeginDraw()) return 0;
     const TextureResource& res = *img->Resource;
-    platform::ApplyTextureState(res.Texture, transFlag != 0);
     // The vertex colour carries brightness and alpha; the texture's own modulation stays neutral
     // so they are not applied twice.
     const platform::DrawStateRecord& ds = platform::DrawState;
-    SDL_SetTextureColorMod(res.Texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(res.Texture, 255);
     SDL_Color c{static_cast<Uint8>(ds.BrightR), static_cast<Uint8>(ds.BrightG),
                 static_cast<Uint8>(ds.BrightB),
                 static_cast<Uint8>(ds.BlendMode == BlendNone ? 255 : ds.BlendParam)};
@@ -518,6 +540,11 @@ int DrawModiGraph(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
         {{static_cast<float>(x4), static_cast<float>(y4)}, c, {u0, v1}},
     };
     const int index[6] = {0, 1, 2, 0, 2, 3};
+    if (platform::SoftwareRenderer() && !TrianglesFit(v, index, 6, res.Width, res.Height)) return -1;
+    if (!platform::BeginDraw()) return 0;
+    platform::ApplyTextureState(res.Texture, transFlag != 0);
+    SDL_SetTextureColorMod(res.Texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(res.Texture, 255);
     SDL_RenderGeometry(platform::Renderer, res.Texture, v, 4, index, 6);
     platform::EndDraw();
     return 0;
