@@ -125,7 +125,7 @@ void SyncFolderOf(const std::string& path) {
 }
 
 // Every piece of the old file to out: the lines the rewrite knows with their current values,
-// every other one as it was; then flushed to the disk. False when a write failed.
+// every other one as it was. False when a write failed.
 bool WriteRewrite(const std::string& raw, FILE* out) {
     std::vector<std::string> pieces;
     SplitRawPieces(raw, pieces);
@@ -144,7 +144,7 @@ bool WriteRewrite(const std::string& raw, FILE* out) {
         if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) return false;
         ++written;
     }
-    return std::fflush(out) == 0 && fsync(fileno(out)) == 0;
+    return true;
 }
 
 } // namespace
@@ -229,7 +229,7 @@ int SaveOptionFile(const char* path) {
     FILE* out = CreateFresh(temp, st);
     if (out != nullptr) {
         close(self);
-        bool ok = WriteRewrite(raw, out);
+        bool ok = WriteRewrite(raw, out) && std::fflush(out) == 0 && fsync(fileno(out)) == 0;
         if (std::fclose(out) != 0) ok = false;
         if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
             std::remove(temp.c_str());
