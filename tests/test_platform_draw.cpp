@@ -409,6 +409,12 @@ TEST_F(PlatformDraw, PicturesBeyondWhatTheGameHoldsAreRefused) {
         // Headers made to show one reader 32 x 32 and the decoder the size they really decode at.
         {std::string(ORV_FIXTURES) + "/pictures/decoy_chunk_before_header.png", 0},
         {std::string(ORV_FIXTURES) + "/pictures/decoy_stuffed_marker.jpg", 0},
+        // Small files that would cost far more than their pixels: a progressive JPEG that repeats
+        // its last scan 200 times, and a BMP whose header claims 8192 x 4096 rows it does not hold.
+        // Texts that inflate to megabytes cost nothing: the picture loads.
+        {std::string(ORV_FIXTURES) + "/pictures/repeated_scans.jpg", 0},
+        {std::string(ORV_FIXTURES) + "/pictures/rows_missing.bmp", 0},
+        {std::string(ORV_FIXTURES) + "/pictures/text_chunks.png", 8},
     };
     for (const Case& c : cases) {
         const int h = LoadGraph(c.Path.c_str());
@@ -442,11 +448,11 @@ TEST_F(PlatformDraw, PicturesAreMeasuredAsTheirDecoderReadsThem) {
         {std::string(ORV_FIXTURES) + "/pictures/chunk_past_end.png", platform::PictureFormat::None, 0, 0},
     };
     for (const Case& c : cases) {
-        const std::string bytes = ReadFileBytes(c.Path);
-        ASSERT_FALSE(bytes.empty()) << c.Path;
+        const std::string file = ReadFileBytes(c.Path);
+        ASSERT_FALSE(file.empty()) << c.Path;
+        std::vector<Uint8> bytes(file.begin(), file.end());
         long long w = 0, h = 0;
-        const platform::PictureFormat format =
-            platform::PictureHeader(reinterpret_cast<const Uint8*>(bytes.data()), bytes.size(), w, h);
+        const platform::PictureFormat format = platform::PictureHeader(bytes, w, h);
         EXPECT_EQ(format, c.Format) << c.Path;
         if (c.Format == platform::PictureFormat::None) continue;
         EXPECT_EQ(w, c.Width) << c.Path;

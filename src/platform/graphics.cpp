@@ -8,8 +8,6 @@
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
-#include <SDL_image.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -137,45 +135,6 @@ void ClassifyAlpha(SDL_Surface* s, TextureResource& res) {
     SDL_UnlockSurface(s);
 }
 
-// Pictures are PNG, JPEG or BMP files, told by their first bytes, and are decoded only when the
-// size the decoder will find in their header is one the game can hold: a header claiming
-// 30000 x 30000 pixels would otherwise have gigabytes set aside (and cleared) before the decoder
-// finds the data missing. A side is shorter than 32768 pixels: the software renderer turns and
-// mirrors a stretched picture in 16.16 fixed point, where a longer side overflows and it reads
-// outside the picture.
-constexpr long long MaxPicturePixels = 1LL << 25; // 8192 x 4096
-constexpr long long MaxPictureSide = 32767;
-constexpr long long MaxPictureFileBytes = 1LL << 28;
-
-// The file decoded, when it is a picture of a size the game can hold; nullptr otherwise.
-SDL_Surface* DecodePicture(const std::string& file, long long fileSize) {
-    if (fileSize <= 0 || fileSize > MaxPictureFileBytes) return nullptr;
-    std::vector<Uint8> bytes(static_cast<size_t>(fileSize));
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) return nullptr;
-    const bool read = SDL_RWread(rw, bytes.data(), 1, bytes.size()) == bytes.size();
-    SDL_RWclose(rw);
-    long long w = 0, h = 0;
-    const platform::PictureFormat format =
-        read ? platform::PictureHeader(bytes.data(), bytes.size(), w, h) : platform::PictureFormat::None;
-    if (format == platform::PictureFormat::None || w <= 0 || h <= 0 || w > MaxPictureSide ||
-        h > MaxPictureSide || w * h > MaxPicturePixels)
-        return nullptr;
-    // The decoder of the format that was judged, and no other: the image library's own choice by
-    // the first bytes could take a file that reads as a JPEG for a drawing in another format.
-    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!memory) return nullptr;
-    SDL_Surface* decoded = nullptr;
-    switch (format) {
-    case platform::PictureFormat::Png: decoded = IMG_LoadPNG_RW(memory); break;
-    case platform::PictureFormat::Jpeg: decoded = IMG_LoadJPG_RW(memory); break;
-    case platform::PictureFormat::Bmp: decoded = IMG_LoadBMP_RW(memory); break;
-    case platform::PictureFormat::None: break;
-    }
-    SDL_RWclose(memory);
-    return decoded;
-}
-
 std::shared_ptr<TextureResource> LoadTexture(const char* path) {
     if (!platform::IsStarted() || !path || !*path) return nullptr;
     std::string file = platform::ResolvePath(path);
@@ -188,7 +147,7 @@ std::shared_ptr<TextureResource> LoadTexture(const char* path) {
     if (it != LoadedFiles.end()) {
         if (auto res = it->second.lock()) return res;
     }
-    SDL_Surface* raw = DecodePicture(file, static_cast<long long>(st.st_size));
+    SDL_Surface* raw = platform::DecodePicture(file, static_cast<long long>(st.st_size));
     if (!raw) return nullptr;
     bool ownAlpha = SDL_ISPIXELFORMAT_ALPHA(raw->format->format) || SDL_HasColorKey(raw) ||
                     (raw->format->palette && raw->format->palette->ncolors > 0 && [&] {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -57,8 +58,12 @@ SDL_BlendMode CurrentBlendMode(bool transparent);
 
 enum class PictureFormat { None, Png, Jpeg, Bmp };
 // What a picture file in memory is and the width and height its decoder will make of it; None for
-// any other file, and for one whose header the decoder would refuse.
-PictureFormat PictureHeader(const Uint8* bytes, size_t size, long long& width, long long& height);
+// any other file, for one whose header the decoder would refuse, and for a BMP that cannot hold
+// the rows its header claims. A PNG loses the chunks its decoder draws no pixel from first, so
+// neither this nor the decoder reads them.
+PictureFormat PictureHeader(std::vector<Uint8>& bytes, long long& width, long long& height);
+// The picture file decoded, when it is a picture of a size the game can hold; nullptr otherwise.
+SDL_Surface* DecodePicture(const std::string& file, long long fileSize);
 
 // A path as the game wrote it ("\" or "/", any letter case) to one that opens here.
 std::string ResolvePath(const char* path);

@@ -1,0 +1,283 @@
+// Picture files: what a file is, the size it decodes at, and its decoding. The size is read the
+// way the decoder that will decode the file reads it: a PNG's by the PNG library's own header
+// reader, a JPEG's by the JPEG library's, the same libraries that then decode it. A reader of our
+// own would follow other rules than theirs (which chunk comes first, where a marker may stand),
+// and a file could show it one size and the decoder another.
+//
+// A picture costs about what its own pixels cost to decode, and no more: the parts of a file that
+// make a decoder work without making pixels are bounded before the decoder starts, or while it
+// runs.
+#include "platform/platform_internal.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio> // jpeglib.h wants FILE declared first
+
+#include <jpeglib.h>
+#include <png.h>
+
+namespace {
+
+// Pictures are decoded only when the size the decoder will find in their header is one the game
+// can hold: a header claiming 30000 x 30000 pixels would otherwise have gigabytes set aside (and
+// cleared) before the decoder finds the data missing. A side is shorter than 32768 pixels: the
+// software renderer turns and mirrors a stretched picture in 16.16 fixed point, where a longer
+// side overflows and it reads outside the picture.
+constexpr long long MaxPicturePixels = 1LL << 25; // 8192 x 4096
+constexpr long long MaxPictureSide = 32767;
+constexpr long long MaxPictureFileBytes = 1LL << 28;
+
+// A progressive JPEG decodes every scan over the whole picture, and nothing in the format bounds
+// their number: a file that repeats its last scan a thousand times costs a thousand passes.
+// Encoders write at most six scans a component in their standard progression (ten for a colour
+// picture) and about as many when they search for the smallest file; twice that is still far
+// beyond any real file.
+constexpr int MaxJpegScansPerComponent = 12;
+
+unsigned BigEndian(const Uint8* b, size_t at, int bytes) {
+    unsigned v = 0;
+    for (int i = 0; i < bytes; i++) v = (v << 8) | b[at + static_cast<size_t>(i)];
+    return v;
+}
+
+long long LittleEndian(const Uint8* b, size_t at, int bytes) {
+    unsigned v = 0;
+    for (int i = bytes - 1; i >= 0; i--) v = (v << 8) | b[at + static_cast<size_t>(i)];
+    return bytes == 4 ? static_cast<Sint32>(v) : static_cast<long long>(v);
+}
+
+// Keeps of a PNG only the chunks its decoder reads pixels from: the critical ones, which it must
+// see to decode the file or to refuse it, and the transparency chunk. Texts, colour profiles and
+// the rest change no pixel the game draws, yet the PNG library inflates and keeps every
+// compressed text (up to a thousand of nearly 8 MB each) before the first row; dropped, they are
+// never read. False when a chunk claims more bytes than the file holds before the end chunk: the
+// decoder reads such a chunk over and over without end, so the file must never reach it.
+bool KeepDecodedChunks(std::vector<Uint8>& b) {
+    const size_t size = b.size();
+    size_t at = 8, kept = 8;
+    while (at + 12 <= size) {
+        const size_t length = BigEndian(b.data(), at, 4);
+        if (length > size - at - 12) return false;
+        const Uint8* type = b.data() + at + 4;
+        const bool critical = (type[0] & 0x20) == 0;
+        if (critical || SDL_memcmp(type, "tRNS", 4) == 0) {
+            SDL_memmove(b.data() + kept, b.data() + at, 12 + length);
+            kept += 12 + length;
+        }
+        if (SDL_memcmp(type, "IEND", 4) == 0) {
+            b.resize(kept);
+            return true;
+        }
+        at += 12 + length;
+    }
+    return false;
+}
+
+struct MemoryReader {
+    const Uint8* Bytes;
+    size_t Size;
+    size_t At;
+};
+
+void PngRead(png_structp png, png_bytep out, png_size_t count) {
+    auto* m = static_cast<MemoryReader*>(png_get_io_ptr(png));
+    if (count > m->Size - m->At) png_error(png, "read past the end");
+    SDL_memcpy(out, m->Bytes + m->At, count);
+    m->At += count;
+}
+
+// Errors and warnings say nothing: a picture that cannot be read is simply not loaded.
+void PngFail(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+void PngWarn(png_structp, png_const_charp) {}
+
+// Nothing in these functions between setjmp and the jumps back to it may need destroying.
+bool PngSize(const Uint8* b, size_t size, long long& w, long long& h) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFail, PngWarn);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    MemoryReader reader{b, size, 0};
+    volatile bool read = false;
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_set_read_fn(png, &reader, PngRead);
+        png_read_info(png, info);
+        w = png_get_image_width(png, info);
+        h = png_get_image_height(png, info);
+        read = true;
+    }
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    return read;
+}
+
+struct JpegFailure {
+    jpeg_error_mgr Manager;
+    std::jmp_buf Back;
+};
+
+void JpegFail(j_common_ptr c) {
+    std::longjmp(reinterpret_cast<JpegFailure*>(c->err)->Back, 1);
+}
+void JpegMessage(j_common_ptr, int) {}
+void JpegOutput(j_common_ptr) {}
+
+void StartJpeg(jpeg_decompress_struct& jpeg, JpegFailure& failure) {
+    jpeg.err = jpeg_std_error(&failure.Manager);
+    failure.Manager.error_exit = JpegFail;
+    failure.Manager.output_message = JpegOutput;
+}
+
+bool JpegSize(const Uint8* b, size_t size, long long& w, long long& h) {
+    jpeg_decompress_struct jpeg{};
+    JpegFailure failure{};
+    StartJpeg(jpeg, failure);
+    failure.Manager.emit_message = JpegMessage;
+    volatile bool read = false;
+    if (setjmp(failure.Back) == 0) {
+        jpeg_create_decompress(&jpeg);
+        jpeg_mem_src(&jpeg, b, static_cast<unsigned long>(size));
+        if (jpeg_read_header(&jpeg, TRUE) == JPEG_HEADER_OK) {
+            w = jpeg.image_width;
+            h = jpeg.image_height;
+            read = true;
+        }
+    }
+    jpeg_destroy_decompress(&jpeg);
+    return read;
+}
+
+struct JpegScanBound {
+    jpeg_progress_mgr Manager;
+    int MaxScans;
+};
+
+// Called as the decoder takes in each row of every scan: past the bound, the file is given up.
+void JpegCountScans(j_common_ptr c) {
+    const auto* jpeg = reinterpret_cast<j_decompress_ptr>(c);
+    if (jpeg->input_scan_number > reinterpret_cast<JpegScanBound*>(c->progress)->MaxScans) JpegFail(c);
+}
+
+// The scans of a JPEG, counted as its decoder meets them: a marker is an FF, any fill FFs and a
+// code other than 0; a segment with a length is passed over whole; the coded data after a scan's
+// header runs to the next marker other than a restart. Counted before decoding, a file with too
+// many scans is given up before the coefficients of the whole picture are set aside; the count
+// the decoder itself keeps bounds it all the same.
+int JpegScans(const Uint8* b, size_t size) {
+    int scans = 0;
+    size_t at = 2;
+    while (at < size) {
+        if (b[at++] != 0xFF) continue;
+        while (at < size && b[at] == 0xFF) at++;
+        if (at >= size) break;
+        const Uint8 code = b[at++];
+        if (code < 0xC0 || (code >= 0xD0 && code <= 0xD7)) continue; // stuffed, restart or no segment
+        if (code == 0xD8 || code == 0xD9 || at + 2 > size) break;    // the end, or a second start
+        if (code == 0xDA) scans++;
+        at += std::max<size_t>(BigEndian(b, at, 2), 2);
+    }
+    return scans;
+}
+
+// A JPEG decoded as the image library decodes one (colour pictures as 24-bit RGB, four-component
+// ones as their raw 32-bit samples, a file cut short ended as if its end marker were there),
+// with the number of scans bounded.
+SDL_Surface* DecodeJpeg(const Uint8* b, size_t size) {
+    jpeg_decompress_struct jpeg{};
+    JpegFailure failure{};
+    JpegScanBound bound{};
+    StartJpeg(jpeg, failure);
+    bound.Manager.progress_monitor = JpegCountScans;
+    SDL_Surface* volatile surface = nullptr;
+    if (setjmp(failure.Back) == 0) {
+        jpeg_create_decompress(&jpeg);
+        jpeg_mem_src(&jpeg, b, static_cast<unsigned long>(size));
+        jpeg_read_header(&jpeg, TRUE);
+        bound.MaxScans = MaxJpegScansPerComponent * jpeg.num_components;
+        if (JpegScans(b, size) > bound.MaxScans) JpegFail(reinterpret_cast<j_common_ptr>(&jpeg));
+        const bool raw = jpeg.num_components == 4;
+        jpeg.out_color_space = raw ? JCS_CMYK : JCS_RGB;
+        jpeg.quantize_colors = FALSE;
+        jpeg.progress = &bound.Manager;
+        // A file of many scans is read whole here, before its picture is set aside.
+        jpeg_start_decompress(&jpeg);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(jpeg.output_width),
+                                                 static_cast<int>(jpeg.output_height), 0,
+                                                 raw ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB24);
+        while (surface && jpeg.output_scanline < jpeg.output_height) {
+            JSAMPROW row = static_cast<Uint8*>(surface->pixels) +
+                           static_cast<size_t>(jpeg.output_scanline) * static_cast<size_t>(surface->pitch);
+            jpeg_read_scanlines(&jpeg, &row, 1);
+        }
+        if (surface) jpeg_finish_decompress(&jpeg);
+    } else if (surface) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    jpeg_destroy_decompress(&jpeg);
+    return surface;
+}
+
+// True when a BMP holds every row its header claims. Uncompressed rows are read one after the
+// other from where the header says they start, each padded to four bytes but the last; a file that
+// ends before them would have the whole picture set aside and read before it is refused.
+bool BmpRowsInFile(const Uint8* b, size_t size, bool core, long long w, long long h) {
+    if (!core && size < 34) return true; // the decoder refuses the header itself
+    const long long compression = core ? 0 : LittleEndian(b, 30, 4);
+    if (compression != 0 && compression != 3) return true; // run-length rows hold no fixed size
+    const long long bits = LittleEndian(b, core ? 24 : 28, 2);
+    const long long offset = LittleEndian(b, 10, 4);
+    const long long start = offset > 0 ? offset : 26;
+    const long long lastRow = (w * bits + 7) / 8;
+    const long long row = (lastRow + 3) / 4 * 4;
+    return static_cast<long long>(size) >= start + (h - 1) * row + lastRow;
+}
+
+} // namespace
+
+platform::PictureFormat platform::PictureHeader(std::vector<Uint8>& bytes, long long& w, long long& h) {
+    static const Uint8 png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const Uint8* b = bytes.data();
+    const size_t size = bytes.size();
+    if (size >= 8 && SDL_memcmp(b, png, 8) == 0)
+        return KeepDecodedChunks(bytes) && PngSize(bytes.data(), bytes.size(), w, h) ? PictureFormat::Png
+                                                                                     : PictureFormat::None;
+    if (size >= 26 && b[0] == 'B' && b[1] == 'M') {
+        // The header sits at a fixed place, read there by the decoder too; the oldest form keeps
+        // 16-bit sizes.
+        const bool core = LittleEndian(b, 14, 4) == 12;
+        w = core ? LittleEndian(b, 18, 2) : LittleEndian(b, 18, 4);
+        h = core ? LittleEndian(b, 20, 2) : LittleEndian(b, 22, 4);
+        if (h < 0) h = -h; // rows stored top-down
+        if (w > 0 && h > 0 && w <= MaxPictureSide && h <= MaxPictureSide &&
+            !BmpRowsInFile(b, size, core, w, h))
+            return PictureFormat::None;
+        return PictureFormat::Bmp;
+    }
+    if (size >= 4 && b[0] == 0xFF && b[1] == 0xD8)
+        return JpegSize(b, size, w, h) ? PictureFormat::Jpeg : PictureFormat::None;
+    return PictureFormat::None;
+}
+
+SDL_Surface* platform::DecodePicture(const std::string& file, long long fileSize) {
+    if (fileSize <= 0 || fileSize > MaxPictureFileBytes) return nullptr;
+    std::vector<Uint8> bytes(static_cast<size_t>(fileSize));
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return nullptr;
+    const bool read = SDL_RWread(rw, bytes.data(), 1, bytes.size()) == bytes.size();
+    SDL_RWclose(rw);
+    long long w = 0, h = 0;
+    const PictureFormat format = read ? PictureHeader(bytes, w, h) : PictureFormat::None;
+    if (format == PictureFormat::None || w <= 0 || h <= 0 || w > MaxPictureSide || h > MaxPictureSide ||
+        w * h > MaxPicturePixels)
+        return nullptr;
+    if (format == PictureFormat::Jpeg) return DecodeJpeg(bytes.data(), bytes.size());
+    // The decoder of the format that was judged, and no other: the image library's own choice by
+    // the first bytes could take a file that reads as a JPEG for a drawing in another format.
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!memory) return nullptr;
+    SDL_Surface* decoded = format == PictureFormat::Png ? IMG_LoadPNG_RW(memory) : IMG_LoadBMP_RW(memory);
+    SDL_RWclose(memory);
+    return decoded;
+}

@@ -1,0 +1,391 @@
+// Picture files decoded with their costs bounded: every real picture decodes to exactly what the
+// image library makes of it, and the parts of a file that make a decoder work without making
+// pixels (scans repeated without end, texts, rows a file does not hold) are never worked through.
+#include "platform/platform.h"
+#include "platform/platform_internal.h"
+#include "temp_folder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio> // jpeglib.h wants FILE declared first
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Write(const std::string& name, const std::string& bytes) {
+    const std::string path = ProgramTempFolder().File(name);
+    WriteFileBytes(path, bytes);
+    return path;
+}
+
+// Some colour that changes in both directions and from pixel to pixel, so that every block of a
+// JPEG holds detail.
+Uint8 Sample(int x, int y, int c) {
+    return static_cast<Uint8>((x * 37 + y * 11 + c * 85 + ((x * y) % 7) * 19) & 0xFF);
+}
+
+struct JpegShape {
+    int Width = 43, Height = 29;
+    int Components = 3; // 1 grey, 3 colour, 4 CMYK
+    bool Progressive = false;
+    bool Arithmetic = false;
+    bool RgbColours = false; // colours stored as RGB rather than YCbCr
+    int LumaSampling = 2;    // horizontal and vertical
+    int Restart = 0;         // restart interval in MCU rows
+};
+
+std::string EncodeJpeg(const JpegShape& shape) {
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &out, &size);
+    jpeg.image_width = static_cast<JDIMENSION>(shape.Width);
+    jpeg.image_height = static_cast<JDIMENSION>(shape.Height);
+    jpeg.input_components = shape.Components;
+    jpeg.in_color_space = shape.Components == 1 ? JCS_GRAYSCALE : shape.Components == 4 ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, 85, TRUE);
+    if (shape.RgbColours) jpeg_set_colorspace(&jpeg, JCS_RGB);
+    if (shape.Components == 3 && !shape.RgbColours) {
+        jpeg.comp_info[0].h_samp_factor = shape.LumaSampling;
+        jpeg.comp_info[0].v_samp_factor = shape.LumaSampling;
+    }
+    jpeg.arith_code = shape.Arithmetic ? TRUE : FALSE;
+    jpeg.restart_in_rows = shape.Restart;
+    if (shape.Progressive) jpeg_simple_progression(&jpeg);
+    jpeg_start_compress(&jpeg, TRUE);
+    std::vector<JSAMPLE> row(static_cast<size_t>(shape.Width * shape.Components));
+    while (jpeg.next_scanline < jpeg.image_height) {
+        const int y = static_cast<int>(jpeg.next_scanline);
+        for (int x = 0; x < shape.Width; ++x)
+            for (int c = 0; c < shape.Components; ++c)
+                row[static_cast<size_t>(x * shape.Components + c)] = Sample(x, y, c);
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&jpeg, rows, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    jpeg_destroy_compress(&jpeg);
+    free(out);
+    return bytes;
+}
+
+// The file with its last scan given again and again, each copy one more scan the decoder works
+// through over the whole picture.
+std::string RepeatLastScan(const std::string& jpeg, int copies) {
+    const size_t scan = jpeg.rfind("\xFF\xDA");
+    const size_t end = jpeg.rfind("\xFF\xD9");
+    std::string out = jpeg.substr(0, end);
+    for (int i = 0; i < copies; ++i) out += jpeg.substr(scan, end - scan);
+    return out + "\xFF\xD9";
+}
+
+SDL_Surface* LibraryDecode(const std::string& path, SDL_Surface* (*decoder)(SDL_RWops*)) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_Surface* s = rw ? decoder(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    return s;
+}
+
+SDL_Surface* GameDecode(const std::string& path) {
+    return platform::DecodePicture(path, static_cast<long long>(ReadFileBytes(path).size()));
+}
+
+// Both decoded alike: the same size, pixel format and pixels (or both refused).
+void ExpectSameDecoding(const std::string& path, SDL_Surface* (*decoder)(SDL_RWops*), const char* what) {
+    SDL_Surface* ours = GameDecode(path);
+    SDL_Surface* theirs = LibraryDecode(path, decoder);
+    ASSERT_EQ(ours != nullptr, theirs != nullptr) << what;
+    if (ours) {
+        EXPECT_EQ(ours->w, theirs->w) << what;
+        EXPECT_EQ(ours->h, theirs->h) << what;
+        EXPECT_EQ(ours->format->format, theirs->format->format) << what;
+        const int bytes = ours->w * ours->format->BytesPerPixel;
+        int differing = 0;
+        for (int y = 0; y < std::min(ours->h, theirs->h) && ours->format->format == theirs->format->format;
+             ++y)
+            differing += SDL_memcmp(static_cast<Uint8*>(ours->pixels) + y * ours->pitch,
+                                    static_cast<Uint8*>(theirs->pixels) + y * theirs->pitch, bytes) != 0;
+        EXPECT_EQ(differing, 0) << what << ": rows that differ";
+        if (ours->format->palette && theirs->format->palette) {
+            EXPECT_EQ(SDL_memcmp(ours->format->palette->colors, theirs->format->palette->colors,
+                                 sizeof(SDL_Color) * static_cast<size_t>(ours->format->palette->ncolors)),
+                      0)
+                << what;
+        }
+    }
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(theirs);
+}
+
+TEST(PictureFiles, JpegsDecodeAsTheImageLibraryDecodesThem) {
+    struct Case {
+        const char* What;
+        JpegShape Shape;
+    };
+    const Case cases[] = {
+        {"baseline, chroma halved both ways", {}},
+        {"baseline, full chroma", {.LumaSampling = 1}},
+        {"grey", {.Components = 1}},
+        {"CMYK", {.Components = 4}},
+        {"colours stored as RGB", {.RgbColours = true}},
+        {"progressive", {.Progressive = true}},
+        {"progressive grey", {.Components = 1, .Progressive = true}},
+        {"progressive CMYK", {.Components = 4, .Progressive = true}},
+        {"arithmetic", {.Arithmetic = true}},
+        {"arithmetic progressive", {.Progressive = true, .Arithmetic = true}},
+        {"restart markers every row", {.Restart = 1}},
+        {"one pixel", {.Width = 1, .Height = 1}},
+        {"a wide strip", {.Width = 1000, .Height = 3, .Progressive = true}},
+    };
+    for (const Case& c : cases) {
+        const std::string jpeg = EncodeJpeg(c.Shape);
+        ExpectSameDecoding(Write("shape.jpg", jpeg), IMG_LoadJPG_RW, c.What);
+        // Cut short, the rest of the picture is decoded as if the end marker stood there.
+        ExpectSameDecoding(Write("cut.jpg", jpeg.substr(0, jpeg.size() * 2 / 3)), IMG_LoadJPG_RW, c.What);
+    }
+}
+
+// A real progressive file and one with a few scans more than its encoder wrote decode; a file that
+// repeats its last scan far beyond what any encoder writes is refused before it is worked through.
+TEST(PictureFiles, JpegsWithScansBeyondAnyEncodersAreRefused) {
+    const std::string colour = EncodeJpeg({.Progressive = true});
+    const std::string grey = EncodeJpeg({.Components = 1, .Progressive = true});
+    const std::string baseline = EncodeJpeg({});
+    struct Case {
+        const char* What;
+        std::string Bytes;
+        bool Loads;
+    };
+    const Case cases[] = {
+        {"colour, as encoded (10 scans)", colour, true},
+        {"colour, 14 scans more", RepeatLastScan(colour, 14), true},
+        {"colour, 40 scans more", RepeatLastScan(colour, 40), false},
+        {"colour, 1000 scans more", RepeatLastScan(colour, 1000), false},
+        {"grey, as encoded (6 scans)", grey, true},
+        {"grey, 30 scans more", RepeatLastScan(grey, 30), false},
+        {"baseline, its one scan 40 times more", RepeatLastScan(baseline, 40), false},
+        {"the committed file of repeated scans",
+         ReadFileBytes(std::string(ORV_FIXTURES) + "/pictures/repeated_scans.jpg"), false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.Bytes.empty()) << c.What;
+        SDL_Surface* s = GameDecode(Write("scans.jpg", c.Bytes));
+        EXPECT_EQ(s != nullptr, c.Loads) << c.What;
+        SDL_FreeSurface(s);
+    }
+}
+
+struct PngShape {
+    int Width = 11, Height = 7;
+    int ColourType = PNG_COLOR_TYPE_RGB;
+    int Depth = 8;
+    bool Interlaced = false;
+    bool Transparency = false; // a tRNS chunk: palette alphas, or a grey or RGB colour key
+    int Texts = 0;             // compressed texts of a megabyte each, before the pixels
+};
+
+void PngWriteToString(png_structp png, png_bytep data, png_size_t size) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+void PngFlush(png_structp) {}
+
+std::string EncodePng(const PngShape& shape) {
+    std::string out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return "";
+    }
+    png_set_write_fn(png, &out, PngWriteToString, PngFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(shape.Width), static_cast<png_uint_32>(shape.Height),
+                 shape.Depth, shape.ColourType, shape.Interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> palette(16);
+    std::vector<png_byte> alphas(16);
+    for (int i = 0; i < 16; ++i) {
+        palette[static_cast<size_t>(i)] = {Sample(i, 0, 0), Sample(i, 1, 1), Sample(i, 2, 2)};
+        alphas[static_cast<size_t>(i)] = static_cast<png_byte>(i * 17);
+    }
+    if (shape.ColourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette.data(), 16);
+    png_color_16 key{};
+    key.red = key.green = key.blue = key.gray = 3;
+    if (shape.Transparency)
+        png_set_tRNS(png, info, alphas.data(), shape.ColourType == PNG_COLOR_TYPE_PALETTE ? 16 : 0, &key);
+    const std::string text(1 << 20, 'a');
+    std::vector<png_text> texts(static_cast<size_t>(shape.Texts));
+    for (int i = 0; i < shape.Texts; ++i) {
+        png_text& t = texts[static_cast<size_t>(i)];
+        t.compression = i % 2 ? PNG_ITXT_COMPRESSION_zTXt : PNG_TEXT_COMPRESSION_zTXt;
+        t.key = const_cast<char*>("Comment");
+        t.text = const_cast<char*>(text.c_str());
+        t.text_length = i % 2 ? 0 : text.size();
+        t.itxt_length = i % 2 ? text.size() : 0;
+    }
+    if (shape.Texts) png_set_text(png, info, texts.data(), shape.Texts);
+    png_write_info(png, info);
+    const int channels = png_get_channels(png, info);
+    const size_t rowBytes = (static_cast<size_t>(shape.Width * channels * shape.Depth) + 7) / 8;
+    std::vector<std::vector<png_byte>> rows(static_cast<size_t>(shape.Height),
+                                            std::vector<png_byte>(rowBytes));
+    std::vector<png_bytep> pointers;
+    for (int y = 0; y < shape.Height; ++y) {
+        for (size_t i = 0; i < rowBytes; ++i)
+            rows[static_cast<size_t>(y)][i] =
+                Sample(static_cast<int>(i), y, 0) &
+                (shape.ColourType == PNG_COLOR_TYPE_PALETTE && shape.Depth == 8 ? 0x0F : 0xFF);
+        pointers.push_back(rows[static_cast<size_t>(y)].data());
+    }
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+std::vector<std::string> ChunkTypes(const std::vector<Uint8>& png) {
+    std::vector<std::string> types;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        const size_t length =
+            (size_t{png[at]} << 24) | (size_t{png[at + 1]} << 16) | (size_t{png[at + 2]} << 8) | png[at + 3];
+        types.emplace_back(reinterpret_cast<const char*>(png.data() + at + 4), 4);
+        at += 12 + length;
+    }
+    return types;
+}
+
+// Texts and the other chunks that hold no pixel are dropped before the decoder starts; what is
+// decoded, transparency and all, is what the image library makes of the whole file.
+TEST(PictureFiles, PngsDecodeAsTheImageLibraryDecodesThemWithoutTheirTexts) {
+    struct Case {
+        const char* What;
+        PngShape Shape;
+    };
+    const Case cases[] = {
+        {"RGB", {}},
+        {"RGB with a colour key", {.Transparency = true}},
+        {"RGBA", {.ColourType = PNG_COLOR_TYPE_RGBA}},
+        {"16-bit RGBA", {.ColourType = PNG_COLOR_TYPE_RGBA, .Depth = 16}},
+        {"interlaced", {.Interlaced = true}},
+        {"interlaced 16-bit grey", {.ColourType = PNG_COLOR_TYPE_GRAY, .Depth = 16, .Interlaced = true}},
+        {"4-bit grey with a key", {.ColourType = PNG_COLOR_TYPE_GRAY, .Depth = 4, .Transparency = true}},
+        {"palette with alphas", {.ColourType = PNG_COLOR_TYPE_PALETTE, .Transparency = true}},
+        {"4-bit palette with alphas",
+         {.ColourType = PNG_COLOR_TYPE_PALETTE, .Depth = 4, .Transparency = true}},
+        {"grey and alpha", {.ColourType = PNG_COLOR_TYPE_GRAY_ALPHA}},
+        {"RGB with texts", {.Texts = 3}},
+        {"palette with alphas and texts",
+         {.ColourType = PNG_COLOR_TYPE_PALETTE, .Transparency = true, .Texts = 4}},
+    };
+    for (const Case& c : cases) {
+        const std::string png = EncodePng(c.Shape);
+        ASSERT_FALSE(png.empty()) << c.What;
+        ExpectSameDecoding(Write("shape.png", png), IMG_LoadPNG_RW, c.What);
+        std::vector<Uint8> bytes(png.begin(), png.end());
+        long long w = 0, h = 0;
+        ASSERT_EQ(platform::PictureHeader(bytes, w, h), platform::PictureFormat::Png) << c.What;
+        EXPECT_EQ(w, c.Shape.Width) << c.What;
+        std::vector<std::string> expected = {"IHDR"};
+        if (c.Shape.ColourType == PNG_COLOR_TYPE_PALETTE) expected.push_back("PLTE");
+        if (c.Shape.Transparency) expected.push_back("tRNS");
+        std::vector<std::string> kept = ChunkTypes(bytes);
+        ASSERT_GE(kept.size(), 3u) << c.What;
+        EXPECT_EQ(kept.back(), "IEND") << c.What;
+        kept.pop_back();
+        while (kept.back() == "IDAT") kept.pop_back();
+        EXPECT_EQ(kept, expected) << c.What;
+    }
+    // The committed file of texts: three of them, each a megabyte inflated.
+    const std::string fixture = std::string(ORV_FIXTURES) + "/pictures/text_chunks.png";
+    std::vector<Uint8> bytes;
+    for (char ch : ReadFileBytes(fixture)) bytes.push_back(static_cast<Uint8>(ch));
+    EXPECT_EQ(ChunkTypes(bytes), (std::vector<std::string>{"IHDR", "zTXt", "iTXt", "zTXt", "IDAT", "IEND"}));
+    long long w = 0, h = 0;
+    EXPECT_EQ(platform::PictureHeader(bytes, w, h), platform::PictureFormat::Png);
+    EXPECT_EQ(ChunkTypes(bytes), (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
+    ExpectSameDecoding(fixture, IMG_LoadPNG_RW, "text_chunks.png");
+}
+
+std::string LittleEndian(long long v, int bytes) {
+    std::string b;
+    for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    return b;
+}
+
+// A BMP with the 40-byte header, a palette of the colours given, and the pixel bytes as they are.
+std::string Bmp(int w, int h, int bits, int compression, int colours, const std::string& pixels) {
+    const int offset = 14 + 40 + 4 * colours;
+    std::string b = "BM" + LittleEndian(offset + static_cast<long long>(pixels.size()), 4) +
+                    LittleEndian(0, 4) + LittleEndian(offset, 4);
+    b += LittleEndian(40, 4) + LittleEndian(w, 4) + LittleEndian(h, 4) + LittleEndian(1, 2) +
+         LittleEndian(bits, 2) + LittleEndian(compression, 4) +
+         LittleEndian(static_cast<long long>(pixels.size()), 4) + LittleEndian(2835, 4) +
+         LittleEndian(2835, 4) + LittleEndian(colours, 4) + LittleEndian(0, 4);
+    for (int i = 0; i < colours; ++i) b += LittleEndian(0x102030 * (i + 1), 4);
+    return b + pixels;
+}
+
+std::string SavedBmp(SDL_Surface* s) {
+    const std::string path = ProgramTempFolder().File("saved.bmp");
+    EXPECT_EQ(SDL_SaveBMP(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+    return ReadFileBytes(path);
+}
+
+// A BMP whose file cannot hold the rows its header claims is refused before its picture is set
+// aside; one that holds them, run-length ones of any size among them, decodes as the image
+// library decodes it, and so does one that lacks only the last row's padding.
+TEST(PictureFiles, BmpsThatCannotHoldTheirRowsAreRefused) {
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 10, 20, 30));
+    SDL_FillRect(argb, nullptr, SDL_MapRGBA(argb->format, 10, 20, 30, 128));
+    // 4-bit rows of 5 pixels: 3 bytes, padded to 4.
+    const std::string fourBit =
+        Bmp(5, 3, 4, 0, 16, std::string("\x01\x23\x40\0\x45\x67\x80\0\x89\xAB\xC0\0", 12));
+    // Run-length rows: four of colour 1, then two of 0 and two of 1, then the end.
+    const std::string rle = Bmp(4, 2, 8, 1, 2, std::string("\x04\x01\0\0\x02\0\x02\x01\0\x01", 10));
+    const std::string rleLarge = Bmp(4000, 4000, 8, 1, 2, std::string("\0\x01", 2));
+    struct Case {
+        const char* What;
+        std::string Bytes;
+        bool Judged; // the judge lets it reach the decoder
+    };
+    const std::string rgbFile = SavedBmp(rgb), argbFile = SavedBmp(argb);
+    const Case cases[] = {
+        {"24-bit", rgbFile, true},
+        {"24-bit without the last row's padding", rgbFile.substr(0, rgbFile.size() - 1), true},
+        {"24-bit without its last row", rgbFile.substr(0, rgbFile.size() - 16), false},
+        {"24-bit, header only", rgbFile.substr(0, 54), false},
+        {"32-bit with bit fields", argbFile, true},
+        {"32-bit with bit fields, a pixel short", argbFile.substr(0, argbFile.size() - 4), false},
+        {"4-bit", fourBit, true},
+        {"4-bit without the last row's padding", fourBit.substr(0, fourBit.size() - 1), true},
+        {"4-bit, a byte of the last row short", fourBit.substr(0, fourBit.size() - 2), false},
+        {"run-length", rle, true},
+        {"run-length, 4000 x 4000 of one colour", rleLarge, true},
+        {"the committed file of 8192 x 4096 without rows",
+         ReadFileBytes(std::string(ORV_FIXTURES) + "/pictures/rows_missing.bmp"), false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_GT(c.Bytes.size(), 26u) << c.What;
+        std::vector<Uint8> bytes(c.Bytes.begin(), c.Bytes.end());
+        long long w = 0, h = 0;
+        EXPECT_EQ(platform::PictureHeader(bytes, w, h) == platform::PictureFormat::Bmp, c.Judged) << c.What;
+        ExpectSameDecoding(Write("shape.bmp", c.Bytes), IMG_LoadBMP_RW, c.What);
+    }
+}
+
+} // namespace
