@@ -10,15 +10,20 @@
 
 namespace {
 
-// Turned and scaled draws are the game's for cells of sheets only (a whole picture 65535 pixels
-// wide, turned, asks the software renderer for a turned copy of gigapixels).
+// The game turns and scales only the cells of its sheets, none larger than this on a side. The
+// software renderer turns the whole cell before it clips, so a turned half of a picture 32767
+// pixels wide would cost a copy of hundreds of megapixels, a draw the game never makes.
+constexpr int LargestTurnedCell = 64;
+
 void DrawEveryWay(int handle, bool cell) {
     DrawGraph(10, 10, handle, 1);
     DrawGraph(-5, 400, handle, 0);
     DrawTurnGraph(20, 20, handle, 1);
     DrawExtendGraph(0, 0, 64, 48, handle, 1);
     DrawExtendGraph(64, 48, 0, 0, handle, 0);
-    if (cell) {
+    int w = 0, h = 0;
+    GetGraphSize(handle, &w, &h);
+    if (cell && w <= LargestTurnedCell && h <= LargestTurnedCell) {
         DrawRotaGraph(320, 240, 1.5, 0.7, handle, 1, 1);
         DrawRotaGraphFlip(100, 100, 0.25, 3.0, handle, 1, 0, 1);
     }

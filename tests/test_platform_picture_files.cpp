@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,19 @@ TEST(PictureFiles, JpegsDecodeAsTheImageLibraryDecodesThem) {
         // Cut short, the rest of the picture is decoded as if the end marker stood there.
         ExpectSameDecoding(Write("cut.jpg", jpeg.substr(0, jpeg.size() * 2 / 3)), IMG_LoadJPG_RW, c.What);
     }
+}
+
+TEST(PictureFiles, TheSampleGamesPicturesDecodeAsTheImageLibraryDecodesThem) {
+    const std::string folder = std::string(ORV_GAME_DIR) + "/Kv/img/";
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const bool jpeg = entry.path().extension() == ".jpg";
+        if (!jpeg && entry.path().extension() != ".png") continue;
+        ExpectSameDecoding(entry.path().string(), jpeg ? IMG_LoadJPG_RW : IMG_LoadPNG_RW, name.c_str());
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 0) << folder;
 }
 
 // A real progressive file and one with a few scans more than its encoder wrote decode; a file that
