@@ -235,6 +235,71 @@ TEST_F(PlatformSound, BrokenSoundFilesAreRefusedOrSilent) {
     }
 }
 
+// WAVs that SDL reads but the mixer cannot play give no handle; the shapes beside them load and play
+// as what they are, a looped one still playing after a wait longer than the short ones last and
+// than a stream that gives up goes on for. The long ones here are at low rates to stay small.
+TEST_F(PlatformSound, WavsTheMixerCannotPlayGetNoHandleAndTheirNeighboursPlay) {
+    auto silence = [](size_t bytes) { return std::string(bytes, '\x80'); };
+    struct Case {
+        const char* What;
+        std::string Bytes;
+        bool Plays; // else -1
+        bool Streams;
+    };
+    const Case cases[] = {
+        {"9 channels", WavBytes({.Channels = 9, .Rate = 8000, .Bits = 8, .Samples = silence(9 * 800)}), false,
+         false},
+        {"9 channels for 12 s, long enough to stream",
+         WavBytes({.Channels = 9, .Rate = 100, .Bits = 8, .Samples = silence(9 * 1200)}), false, false},
+        {"255 channels of float",
+         WavBytes({.Format = 3,
+                   .Channels = 255,
+                   .Rate = 8000,
+                   .Bits = 32,
+                   .Samples = std::string(255 * 16, '\0')}),
+         false, false},
+        {"9 channels of a-law, which SDL decodes to 16 bits",
+         WavBytes({.Format = 6, .Channels = 9, .Rate = 8000, .Bits = 8, .Samples = silence(9 * 800)}), false,
+         false},
+        {"4194300 Hz, where SDL's resampler runs over",
+         WavBytes({.Rate = 4194300, .Samples = std::string(2000, '\0')}), false, false},
+        {"24-bit at 1 Hz for 10000 s, more than SDL can convert whole",
+         WavBytes({.Rate = 1, .Bits = 24, .Samples = std::string(3 * 10000, '\0')}), false, false},
+        {"8 channels", WavBytes({.Channels = 8, .Rate = 8000, .Bits = 8, .Samples = silence(8 * 800)}), true,
+         false},
+        {"8 channels for 12 s",
+         WavBytes({.Channels = 8, .Rate = 100, .Bits = 8, .Samples = silence(8 * 1200)}), true, true},
+        {"6 channels of 24-bit for 12 s, held as SDL widened them",
+         WavBytes({.Channels = 6, .Rate = 100, .Bits = 24, .Samples = std::string(18 * 1200, '\0')}), true,
+         false},
+        {"3 channels of mu-law",
+         WavBytes({.Format = 7, .Channels = 3, .Rate = 8000, .Bits = 8, .Samples = silence(3 * 800)}), true,
+         false},
+        {"12 s at 1 Hz, too few frames for the stream to loop",
+         WavBytes({.Rate = 1, .Bits = 8, .Samples = silence(12)}), true, false},
+        {"1000 s at 1 Hz", WavBytes({.Rate = 1, .Bits = 8, .Samples = silence(1000)}), true, true},
+        {"1 MHz", WavBytes({.Rate = 1000000, .Bits = 8, .Samples = silence(20000)}), true, false},
+    };
+    const int other = LoadSoundMem(WriteWav("other.wav", 12, 8000).c_str());
+    ASSERT_NE(other, -1);
+    for (const Case& c : cases) {
+        const std::string path = TempDir() + "/shape.wav";
+        WriteFileBytes(path, c.Bytes);
+        const int h = LoadSoundMem(path.c_str());
+        EXPECT_EQ(h != -1, c.Plays) << c.What;
+        if (h == -1) continue;
+        EXPECT_EQ(PlaySoundMem(h, PlayLoop), 0) << c.What;
+        EXPECT_FALSE(EndsWithin(h, 300)) << c.What;
+        EXPECT_EQ(StopSoundMem(h), 0) << c.What;
+        EXPECT_EQ(CheckSoundMem(h), 0) << c.What;
+        EXPECT_EQ(PlaySoundMem(h, PlayLoop), 0) << c.What;
+        EXPECT_EQ(PlaySoundMem(other, PlayBackground), 0) << c.What;
+        EXPECT_EQ(CheckSoundMem(h), c.Streams ? 0 : 1) << c.What;
+        StopSoundMem(other);
+        EXPECT_EQ(DeleteSoundMem(h), 0) << c.What;
+    }
+}
+
 // A RIFF WAVE made of the chunks given, each padded to an even length as the format wants.
 std::string RiffWave(const std::vector<std::pair<std::string, std::string>>& chunks) {
     auto u32 = [](uint32_t v) {

@@ -10,7 +10,9 @@
 // chunks otherwise than SDL does (the last fmt chunk where SDL takes the first, for one) and
 // divides by what it finds there. A long WAV streams from a header made here of what SDL read,
 // in front of the file's own samples, and only when those samples are byte for byte what SDL
-// decoded; any other long WAV is held as SDL decoded it.
+// decoded; any other long WAV is held as SDL decoded it. A WAV is judged at load by the conversion
+// its play will use, from what SDL read to what the mixer outputs: one that conversion cannot carry
+// (more than 8 channels, for one) gets no handle rather than one that never plays.
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -31,6 +33,19 @@ constexpr int SoundHandleBase = 0x03000000;
 constexpr int MixChannels = 32;
 // Files that last longer than this stream; shorter ones are held decoded.
 constexpr double StreamSeconds = 10.0;
+// A long WAV of fewer frames than this is held, not streamed. The stream holds back about a thousand
+// of the file's frames (its resampler's reach) before a sample comes out, and the mixer takes ten
+// reads in a row that bring none as the end of the music: a looped file of 102 frames or fewer goes
+// round ten times without a sample and stops at once, whatever its rate or channels. Only a long
+// file at under 13 Hz has so few, and held it loops as it should and stays small (at 1 Hz, 127
+// frames are 22 MB at 44100 Hz).
+constexpr Uint32 MinStreamFrames = 128;
+// A WAV's rate stays under this. SDL's converter takes rates up to 4194302 Hz, but its resampler's
+// arithmetic runs over in the last stretch below that (from 4194218 Hz when the mixer runs at
+// 44100 Hz; lower when it runs faster), where the samples play unresampled, 95 times too long, or
+// its padding is asked for in a negative size. Half its limit keeps well clear of that stretch at any
+// rate a device gives, and no sound is made so fast.
+constexpr int MaxWavRate = 1 << 21;
 
 struct SoundEntry {
     bool Live = false;
@@ -110,17 +125,22 @@ void FreeEntry(SoundEntry& e, int index) {
     e = SoundEntry{};
 }
 
+// The conversion of a WAV's samples, as SDL read them, into what the mixer outputs: the one a held
+// WAV's first play makes, and the judge of every WAV at load.
+bool MixerConversion(const SDL_AudioSpec& spec, SDL_AudioCVT& cvt) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&rate, &format, &channels) &&
+           SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format,
+                             static_cast<Uint8>(channels), rate) >= 0;
+}
+
 // The mixer's samples of a WAV effect, made from the file's on the first play.
 bool MakeChunk(SoundEntry& e) {
     if (e.Chunk || e.Empty) return true;
     if (!e.Wav) return false;
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels)) return false;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, e.WavSpec.format, e.WavSpec.channels, e.WavSpec.freq, format,
-                          static_cast<Uint8>(channels), rate) < 0)
-        return false;
+    if (!MixerConversion(e.WavSpec, cvt)) return false;
     cvt.len = static_cast<int>(e.WavBytes);
     cvt.buf =
         static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult)));
@@ -183,11 +203,15 @@ SoundFormat FormatOf(const std::string& file) {
     return SoundFormat::Other;
 }
 
-// A WAV file as SDL reads it, samples and all; false when SDL refuses it.
+// A WAV file as SDL reads it, samples and all; false when SDL refuses it or the mixer cannot take
+// what SDL read. SDL reads up to 255 channels, and decodes a-law, mu-law and IMA ADPCM into 16-bit
+// samples in as many; its converter takes 8.
 bool ReadWav(const std::string& file, SoundEntry& e) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (!rw || !SDL_LoadWAV_RW(rw, 1, &e.WavSpec, &e.Wav, &e.WavBytes)) return false;
-    if (e.WavSpec.channels == 0 || e.WavSpec.freq <= 0) {
+    SDL_AudioCVT cvt;
+    if (e.WavSpec.channels == 0 || e.WavSpec.freq <= 0 || e.WavSpec.freq >= MaxWavRate ||
+        !MixerConversion(e.WavSpec, cvt)) {
         SDL_FreeWAV(e.Wav);
         e.Wav = nullptr;
         return false;
@@ -335,16 +359,19 @@ SDL_RWops* OpenCheckedWav(const std::string& file, const SoundEntry& e, Sint64 s
     return rw;
 }
 
-double Seconds(const SoundEntry& e) {
-    const double bytesPerSecond =
-        static_cast<double>(e.WavSpec.freq) * e.WavSpec.channels * (SDL_AUDIO_BITSIZE(e.WavSpec.format) / 8);
-    return e.WavBytes / bytesPerSecond;
+Uint32 FrameBytes(const SDL_AudioSpec& spec) {
+    return spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
 }
 
-// A long WAV streams when its samples lie in the file as SDL decoded them and the mixer takes the
-// stream; otherwise it stays held whole, as SDL read it.
+double Seconds(const SoundEntry& e) {
+    return e.WavBytes / (static_cast<double>(e.WavSpec.freq) * FrameBytes(e.WavSpec));
+}
+
+// A long WAV streams when its samples lie in the file as SDL decoded them, it has the frames the
+// stream needs to loop, and the mixer takes the stream; otherwise it stays held whole, as SDL read
+// it.
 void LoadWav(const std::string& file, SoundEntry& e) {
-    if (Seconds(e) <= StreamSeconds) return;
+    if (Seconds(e) <= StreamSeconds || e.WavBytes / FrameBytes(e.WavSpec) < MinStreamFrames) return;
     const Sint64 start = WavSamplesAt(file, e);
     if (start < 0) return;
     SDL_RWops* rw = OpenCheckedWav(file, e, start);
@@ -353,6 +380,15 @@ void LoadWav(const std::string& file, SoundEntry& e) {
     SDL_FreeWAV(e.Wav);
     e.Wav = nullptr;
     e.Music = music;
+}
+
+// Whether a held WAV's first play can convert it: SDL converts in a buffer of len * len_mult bytes
+// that it counts in an int, and past that it writes outside the buffer (a 12 KB 24-bit WAV at
+// 1 Hz, held because SDL widens its samples, crashed its first play).
+bool HeldFits(const SoundEntry& e) {
+    SDL_AudioCVT cvt;
+    return MixerConversion(e.WavSpec, cvt) &&
+           static_cast<Sint64>(e.WavBytes) * cvt.len_mult <= static_cast<Sint64>(SDL_MAX_SINT32);
 }
 
 // An Ogg or MP3 file: long ones stream, short ones are decoded whole, but only when they first
@@ -415,6 +451,10 @@ int LoadSoundMem(const char* path, int, int) {
     case SoundFormat::Wav:
         if (!ReadWav(file, e)) return -1;
         LoadWav(file, e);
+        if (e.Wav && !HeldFits(e)) {
+            SDL_FreeWAV(e.Wav);
+            return -1;
+        }
         break;
     case SoundFormat::Ogg:
         if (!LoadCompressed(file, MUS_OGG, e)) return -1;
