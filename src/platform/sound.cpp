@@ -384,11 +384,19 @@ void LoadWav(const std::string& file, SoundEntry& e) {
 
 // Whether a held WAV's first play can convert it: SDL converts in a buffer of len * len_mult bytes
 // that it counts in an int, and past that it writes outside the buffer (a 12 KB 24-bit WAV at
-// 1 Hz, held because SDL widens its samples, crashed its first play).
+// 1 Hz, held because SDL widens its samples, crashed its first play). The buffer is bounded
+// besides: real sounds grow little on the way to the mixer (8-bit mono at 8000 Hz 96 times, at
+// 4000 Hz 192), but a file at a few hertz grows hundreds of thousands of times, so that 9 KB would
+// take a gigabyte. Past that growth, a held sound converts in 64 MB at most.
+constexpr Sint64 MaxHeldGrowth = 256;
+constexpr Sint64 MaxHeldBufferBytes = Sint64{64} << 20;
+
 bool HeldFits(const SoundEntry& e) {
     SDL_AudioCVT cvt;
-    return MixerConversion(e.WavSpec, cvt) &&
-           static_cast<Sint64>(e.WavBytes) * cvt.len_mult <= static_cast<Sint64>(SDL_MAX_SINT32);
+    if (!MixerConversion(e.WavSpec, cvt)) return false;
+    const Sint64 buffer = static_cast<Sint64>(e.WavBytes) * cvt.len_mult;
+    return buffer <= static_cast<Sint64>(SDL_MAX_SINT32) &&
+           (cvt.len_mult <= MaxHeldGrowth || buffer <= MaxHeldBufferBytes);
 }
 
 // An Ogg or MP3 file: long ones stream, short ones are decoded whole, but only when they first
