@@ -410,11 +410,15 @@ TEST_F(PlatformDraw, PicturesBeyondWhatTheGameHoldsAreRefused) {
         {std::string(ORV_FIXTURES) + "/pictures/decoy_chunk_before_header.png", 0},
         {std::string(ORV_FIXTURES) + "/pictures/decoy_stuffed_marker.jpg", 0},
         // Small files that would cost far more than their pixels: a progressive JPEG that repeats
-        // its last scan 200 times, and a BMP whose header claims 8192 x 4096 rows it does not hold.
+        // its last scan 200 times, and BMPs whose header claims 8192 x 4096 rows they do not hold
+        // (one of them in a compression the decoder reads as plain rows).
         // Texts that inflate to megabytes cost nothing: the picture loads.
         {std::string(ORV_FIXTURES) + "/pictures/repeated_scans.jpg", 0},
         {std::string(ORV_FIXTURES) + "/pictures/rows_missing.bmp", 0},
+        {std::string(ORV_FIXTURES) + "/pictures/unknown_compression.bmp", 0},
         {std::string(ORV_FIXTURES) + "/pictures/text_chunks.png", 8},
+        // A stream that runs on after the rows, 16 MB of zeros in 16 KB: the rows are enough.
+        {std::string(ORV_FIXTURES) + "/pictures/stream_after_rows.png", 64},
     };
     for (const Case& c : cases) {
         const int h = LoadGraph(c.Path.c_str());

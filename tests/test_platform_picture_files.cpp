@@ -13,8 +13,10 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -104,12 +106,11 @@ SDL_Surface* GameDecode(const std::string& path) {
     return platform::DecodePicture(path, static_cast<long long>(ReadFileBytes(path).size()));
 }
 
-// Both decoded alike: the same size, pixel format and pixels (or both refused).
-void ExpectSameDecoding(const std::string& path, SDL_Surface* (*decoder)(SDL_RWops*), const char* what) {
-    SDL_Surface* ours = GameDecode(path);
-    SDL_Surface* theirs = LibraryDecode(path, decoder);
-    ASSERT_EQ(ours != nullptr, theirs != nullptr) << what;
-    if (ours) {
+// Both decoded alike: the same size, pixel format, pixels, colour key and palette (or both
+// refused). Both are freed.
+void ExpectSameSurfaces(SDL_Surface* ours, SDL_Surface* theirs, const char* what) {
+    EXPECT_EQ(ours != nullptr, theirs != nullptr) << what;
+    if (ours && theirs) {
         EXPECT_EQ(ours->w, theirs->w) << what;
         EXPECT_EQ(ours->h, theirs->h) << what;
         EXPECT_EQ(ours->format->format, theirs->format->format) << what;
@@ -120,7 +121,14 @@ void ExpectSameDecoding(const std::string& path, SDL_Surface* (*decoder)(SDL_RWo
             differing += SDL_memcmp(static_cast<Uint8*>(ours->pixels) + y * ours->pitch,
                                     static_cast<Uint8*>(theirs->pixels) + y * theirs->pitch, bytes) != 0;
         EXPECT_EQ(differing, 0) << what << ": rows that differ";
-        if (ours->format->palette && theirs->format->palette) {
+        Uint32 ourKey = 0, theirKey = 0;
+        EXPECT_EQ(SDL_GetColorKey(ours, &ourKey), SDL_GetColorKey(theirs, &theirKey)) << what;
+        EXPECT_EQ(ourKey, theirKey) << what << ": colour key";
+        const SDL_Palette* ourPalette = ours->format->palette;
+        const SDL_Palette* theirPalette = theirs->format->palette;
+        EXPECT_EQ(ourPalette != nullptr, theirPalette != nullptr) << what;
+        if (ourPalette && theirPalette) EXPECT_EQ(ourPalette->ncolors, theirPalette->ncolors) << what;
+        if (ourPalette && theirPalette && ourPalette->ncolors == theirPalette->ncolors) {
             EXPECT_EQ(SDL_memcmp(ours->format->palette->colors, theirs->format->palette->colors,
                                  sizeof(SDL_Color) * static_cast<size_t>(ours->format->palette->ncolors)),
                       0)
@@ -129,6 +137,10 @@ void ExpectSameDecoding(const std::string& path, SDL_Surface* (*decoder)(SDL_RWo
     }
     SDL_FreeSurface(ours);
     SDL_FreeSurface(theirs);
+}
+
+void ExpectSameDecoding(const std::string& path, SDL_Surface* (*decoder)(SDL_RWops*), const char* what) {
+    ExpectSameSurfaces(GameDecode(path), LibraryDecode(path, decoder), what);
 }
 
 TEST(PictureFiles, JpegsDecodeAsTheImageLibraryDecodesThem) {
@@ -207,8 +219,11 @@ struct PngShape {
     int ColourType = PNG_COLOR_TYPE_RGB;
     int Depth = 8;
     bool Interlaced = false;
-    bool Transparency = false; // a tRNS chunk: palette alphas, or a grey or RGB colour key
-    int Texts = 0;             // compressed texts of a megabyte each, before the pixels
+    bool Transparency = false;   // a tRNS chunk: palette alphas, or a grey or RGB colour key
+    bool OneClearColour = false; // with a palette, every alpha opaque but one clear
+    int Colours = 16;            // palette entries
+    bool Flat = false;           // every sample 0, which deflate packs at its highest ratio
+    int Texts = 0;               // compressed texts of a megabyte each, before the pixels
 };
 
 void PngWriteToString(png_structp png, png_bytep data, png_size_t size) {
@@ -232,13 +247,15 @@ std::string EncodePng(const PngShape& shape) {
     std::vector<png_byte> alphas(16);
     for (int i = 0; i < 16; ++i) {
         palette[static_cast<size_t>(i)] = {Sample(i, 0, 0), Sample(i, 1, 1), Sample(i, 2, 2)};
-        alphas[static_cast<size_t>(i)] = static_cast<png_byte>(i * 17);
+        alphas[static_cast<size_t>(i)] =
+            static_cast<png_byte>(shape.OneClearColour ? (i == 5 ? 0 : 255) : i * 17);
     }
-    if (shape.ColourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette.data(), 16);
+    if (shape.ColourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette.data(), shape.Colours);
     png_color_16 key{};
     key.red = key.green = key.blue = key.gray = 3;
     if (shape.Transparency)
-        png_set_tRNS(png, info, alphas.data(), shape.ColourType == PNG_COLOR_TYPE_PALETTE ? 16 : 0, &key);
+        png_set_tRNS(png, info, alphas.data(), shape.ColourType == PNG_COLOR_TYPE_PALETTE ? shape.Colours : 0,
+                     &key);
     const std::string text(1 << 20, 'a');
     std::vector<png_text> texts(static_cast<size_t>(shape.Texts));
     for (int i = 0; i < shape.Texts; ++i) {
@@ -258,9 +275,10 @@ std::string EncodePng(const PngShape& shape) {
     std::vector<png_bytep> pointers;
     for (int y = 0; y < shape.Height; ++y) {
         for (size_t i = 0; i < rowBytes; ++i)
-            rows[static_cast<size_t>(y)][i] =
-                Sample(static_cast<int>(i), y, 0) &
-                (shape.ColourType == PNG_COLOR_TYPE_PALETTE && shape.Depth == 8 ? 0x0F : 0xFF);
+            rows[static_cast<size_t>(y)][i] = shape.Flat ? 0
+                                              : shape.ColourType == PNG_COLOR_TYPE_PALETTE && shape.Depth == 8
+                                                  ? Sample(static_cast<int>(i), y, 0) % shape.Colours
+                                                  : Sample(static_cast<int>(i), y, 0);
         pointers.push_back(rows[static_cast<size_t>(y)].data());
     }
     png_write_image(png, pointers.data());
@@ -299,6 +317,24 @@ TEST(PictureFiles, PngsDecodeAsTheImageLibraryDecodesThemWithoutTheirTexts) {
         {"4-bit palette with alphas",
          {.ColourType = PNG_COLOR_TYPE_PALETTE, .Depth = 4, .Transparency = true}},
         {"grey and alpha", {.ColourType = PNG_COLOR_TYPE_GRAY_ALPHA}},
+        {"1-bit grey", {.ColourType = PNG_COLOR_TYPE_GRAY, .Depth = 1}},
+        {"2-bit grey", {.ColourType = PNG_COLOR_TYPE_GRAY, .Depth = 2}},
+        {"8-bit grey", {.ColourType = PNG_COLOR_TYPE_GRAY}},
+        {"8-bit grey with a key", {.ColourType = PNG_COLOR_TYPE_GRAY, .Transparency = true}},
+        {"16-bit RGB with a key", {.Depth = 16, .Transparency = true}},
+        {"interlaced 16-bit RGBA", {.ColourType = PNG_COLOR_TYPE_RGBA, .Depth = 16, .Interlaced = true}},
+        {"palette of 8 colours", {.ColourType = PNG_COLOR_TYPE_PALETTE, .Colours = 8}},
+        {"palette with one clear colour",
+         {.ColourType = PNG_COLOR_TYPE_PALETTE, .Transparency = true, .OneClearColour = true}},
+        {"interlaced palette with one clear colour",
+         {.ColourType = PNG_COLOR_TYPE_PALETTE,
+          .Interlaced = true,
+          .Transparency = true,
+          .OneClearColour = true}},
+        {"a single pixel", {.Width = 1, .Height = 1}},
+        {"a single interlaced pixel", {.Width = 1, .Height = 1, .Interlaced = true}},
+        {"2048 x 1024 of one colour, packed as tightly as deflate packs",
+         {.Width = 2048, .Height = 1024, .ColourType = PNG_COLOR_TYPE_RGBA, .Flat = true}},
         {"RGB with texts", {.Texts = 3}},
         {"palette with alphas and texts",
          {.ColourType = PNG_COLOR_TYPE_PALETTE, .Transparency = true, .Texts = 4}},
@@ -330,6 +366,134 @@ TEST(PictureFiles, PngsDecodeAsTheImageLibraryDecodesThemWithoutTheirTexts) {
     EXPECT_EQ(platform::PictureHeader(bytes, w, h), platform::PictureFormat::Png);
     EXPECT_EQ(ChunkTypes(bytes), (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
     ExpectSameDecoding(fixture, IMG_LoadPNG_RW, "text_chunks.png");
+}
+
+struct PngChunk {
+    std::string Type, Data;
+    bool WrongChecksum = false;
+};
+
+std::vector<PngChunk> PngChunks(const std::string& png) {
+    std::vector<PngChunk> chunks;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        const auto* b = reinterpret_cast<const Uint8*>(png.data() + at);
+        const size_t length = (size_t{b[0]} << 24) | (size_t{b[1]} << 16) | (size_t{b[2]} << 8) | b[3];
+        chunks.push_back({png.substr(at + 4, 4), png.substr(at + 8, length)});
+        at += 12 + length;
+    }
+    return chunks;
+}
+
+std::string BigEndian32(uLong v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+            static_cast<char>(v)};
+}
+
+std::string PngOf(const std::vector<PngChunk>& chunks) {
+    std::string png("\x89PNG\r\n\x1A\n", 8);
+    for (const PngChunk& c : chunks) {
+        const std::string typed = c.Type + c.Data;
+        const uLong crc =
+            crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+        png += BigEndian32(c.Data.size()) + typed + BigEndian32(c.WrongChecksum ? ~crc : crc);
+    }
+    return png;
+}
+
+// The PNG again, its compressed rows followed in the same stream by `extra` zero bytes that no
+// row takes. With `apart`, what follows the rows (from a few bytes past the last one the rows
+// need) is an IDAT chunk of its own with a wrong checksum.
+std::string WithStreamAfterRows(const std::string& png, size_t extra, bool apart) {
+    std::vector<PngChunk> chunks = PngChunks(png);
+    std::string compressed, rows;
+    for (const PngChunk& c : chunks)
+        if (c.Type == "IDAT") compressed += c.Data;
+    z_stream z{};
+    inflateInit(&z);
+    z.next_in = reinterpret_cast<Bytef*>(compressed.data());
+    z.avail_in = static_cast<uInt>(compressed.size());
+    for (int status = Z_OK; status == Z_OK;) {
+        std::array<Bytef, 1 << 16> out{};
+        z.next_out = out.data();
+        z.avail_out = out.size();
+        status = inflate(&z, Z_NO_FLUSH);
+        rows.append(reinterpret_cast<const char*>(out.data()), out.size() - z.avail_out);
+    }
+    inflateEnd(&z);
+    const std::string stream = rows + std::string(extra, '\0');
+    std::string deflated(compressBound(stream.size()), '\0');
+    uLongf size = deflated.size();
+    compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(stream.data()),
+              stream.size(), 9);
+    deflated.resize(size);
+    // Where the rows' own bits end: inflated only as far as the rows, the stream has read this much.
+    z = z_stream{};
+    inflateInit(&z);
+    std::string out(rows.size(), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(deflated.data());
+    z.avail_in = static_cast<uInt>(deflated.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    inflate(&z, Z_NO_FLUSH);
+    const size_t rowsEnd = std::min<size_t>(z.total_in + 8, deflated.size());
+    inflateEnd(&z);
+    std::vector<PngChunk> result;
+    for (const PngChunk& c : chunks) {
+        if (c.Type != "IDAT") {
+            result.push_back(c);
+        } else if (result.back().Type != "IDAT") {
+            result.push_back({"IDAT", apart ? deflated.substr(0, rowsEnd) : deflated});
+            if (apart) result.push_back({"IDAT", deflated.substr(rowsEnd), true});
+        }
+    }
+    return PngOf(result);
+}
+
+// A PNG is decoded as far as its last row and no further: a stream that runs on after the rows
+// (which the PNG library would inflate to its end, a thousand times the file's size) decodes to
+// what the image library makes of it, and what follows the rows is never read, so that even a
+// chunk there that would fail its checksum does not stop the picture. A file whose compressed rows
+// are too few to make its picture is refused, as the image library refuses it.
+TEST(PictureFiles, PngsAreDecodedAsFarAsTheirLastRow) {
+    struct Case {
+        const char* What;
+        PngShape Shape;
+    };
+    const Case cases[] = {
+        {"RGB", {.Width = 64, .Height = 64}},
+        {"interlaced RGBA",
+         {.Width = 64, .Height = 48, .ColourType = PNG_COLOR_TYPE_RGBA, .Interlaced = true}},
+        {"palette with one clear colour",
+         {.ColourType = PNG_COLOR_TYPE_PALETTE, .Transparency = true, .OneClearColour = true}},
+        {"2-bit grey, interlaced", {.ColourType = PNG_COLOR_TYPE_GRAY, .Depth = 2, .Interlaced = true}},
+        {"a single pixel", {.Width = 1, .Height = 1}},
+    };
+    for (const Case& c : cases) {
+        const std::string whole = Write("whole.png", EncodePng(c.Shape));
+        ExpectSameDecoding(Write("run_on.png", WithStreamAfterRows(ReadFileBytes(whole), 4 << 20, false)),
+                           IMG_LoadPNG_RW, c.What);
+        const std::string apart =
+            Write("apart.png", WithStreamAfterRows(ReadFileBytes(whole), 4 << 20, true));
+        SDL_Surface* refused = LibraryDecode(apart, IMG_LoadPNG_RW);
+        EXPECT_EQ(refused, nullptr) << c.What << ": the image library reads the chunk after the rows";
+        SDL_FreeSurface(refused);
+        ExpectSameSurfaces(GameDecode(apart), LibraryDecode(whole, IMG_LoadPNG_RW), c.What);
+    }
+    // The committed file: 64 x 64 pixels, then 16 MB of zeros in 16 KB of stream.
+    const std::string fixture = std::string(ORV_FIXTURES) + "/pictures/stream_after_rows.png";
+    ExpectSameDecoding(fixture, IMG_LoadPNG_RW, "stream_after_rows.png");
+    // A header of 8192 x 4096 over the rows of a single pixel, and a stream cut after half its rows.
+    std::vector<PngChunk> claimsMore = PngChunks(EncodePng({.Width = 1, .Height = 1}));
+    claimsMore[0].Data.replace(0, 8, BigEndian32(8192) + BigEndian32(4096));
+    std::vector<PngChunk> halfRows = PngChunks(EncodePng({.Width = 64, .Height = 64}));
+    halfRows[1].Data.resize(halfRows[1].Data.size() / 2);
+    for (const auto& [what, chunks] :
+         {std::pair{"8192 x 4096 over a pixel", claimsMore}, std::pair{"half its rows", halfRows}}) {
+        ASSERT_EQ(chunks[1].Type, "IDAT") << what;
+        const std::string path = Write("short.png", PngOf(chunks));
+        ExpectSameDecoding(path, IMG_LoadPNG_RW, what);
+        EXPECT_EQ(GameDecode(path), nullptr) << what;
+    }
 }
 
 std::string LittleEndian(long long v, int bytes) {
@@ -390,6 +554,14 @@ TEST(PictureFiles, BmpsThatCannotHoldTheirRowsAreRefused) {
         {"4-bit, a byte of the last row short", fourBit.substr(0, fourBit.size() - 2), false},
         {"run-length", rle, true},
         {"run-length, 4000 x 4000 of one colour", rleLarge, true},
+        {"run-length of 4-bit rows, 4000 x 4000 of one colour",
+         Bmp(4000, 4000, 4, 2, 2, std::string("\0\x01", 2)), true},
+        // Compressions the decoder does not know: it reads them as plain rows.
+        {"compression 4 with its rows", Bmp(5, 3, 24, 4, 0, rgbFile.substr(54)), true},
+        {"compression 4, 8192 x 4096 without rows", Bmp(8192, 4096, 24, 4, 0, ""), false},
+        {"compression 5, 8192 x 4096 without rows", Bmp(8192, 4096, 24, 5, 0, ""), false},
+        {"compression 7, 8192 x 4096 without rows", Bmp(8192, 4096, 8, 7, 2, ""), false},
+        {"compression 0xFFFFFFFF, 8192 x 4096 without rows", Bmp(8192, 4096, 32, -1, 0, ""), false},
         {"the committed file of 8192 x 4096 without rows",
          ReadFileBytes(std::string(ORV_FIXTURES) + "/pictures/rows_missing.bmp"), false},
     };

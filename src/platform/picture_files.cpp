@@ -12,6 +12,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h wants FILE declared first
 
@@ -110,6 +111,156 @@ bool PngSize(const Uint8* b, size_t size, long long& w, long long& h) {
     }
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     return read;
+}
+
+// Deflate makes at most 258 bytes of two bits, 1032 of a byte: a stream shorter than its rows
+// over that ratio cannot hold them, and the decoder would set the whole picture aside before it
+// found them missing.
+constexpr long long MaxDeflateRatio = 1032;
+
+long long CompressedPixelBytes(const Uint8* b, size_t size) {
+    long long bytes = 0;
+    for (size_t at = 8; at + 12 <= size;) {
+        const size_t length = BigEndian(b, at, 4);
+        if (SDL_memcmp(b + at + 4, "IDAT", 4) == 0) bytes += static_cast<long long>(length);
+        at += 12 + length;
+    }
+    return bytes;
+}
+
+// What the rows inflate to: each row of each interlace pass, a filter byte in front.
+long long InflatedRowBytes(png_structp png, png_infop info) {
+    const long long w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    const long long bits = static_cast<long long>(png_get_bit_depth(png, info)) * png_get_channels(png, info);
+    auto rows = [&](long long width, long long height) { return height * (1 + (width * bits + 7) / 8); };
+    if (png_get_interlace_type(png, info) == PNG_INTERLACE_NONE) return rows(w, h);
+    long long bytes = 0;
+    for (int pass = 0; pass < 7; ++pass) {
+        const long long pw = PNG_PASS_COLS(w, pass), ph = PNG_PASS_ROWS(h, pass);
+        if (pw > 0 && ph > 0) bytes += rows(pw, ph);
+    }
+    return bytes;
+}
+
+struct PngDecoding {
+    MemoryReader Reader;
+    png_infop Info;
+    volatile bool ReadingRows;
+};
+
+// True once the decoder has made the last row of the last pass. What it reads after that (the
+// rest of the compressed stream, which it inflates to its end, up to a thousand times the file's
+// size) changes no pixel.
+bool PngRowsDecoded(png_structp png, const PngDecoding& d) {
+    return d.ReadingRows && (png_get_interlace_type(png, d.Info) == PNG_INTERLACE_NONE
+                                 ? png_get_current_row_number(png) >= png_get_image_height(png, d.Info)
+                                 : png_get_current_pass_number(png) >= 7);
+}
+
+void PngReadUntilTheRowsAreDecoded(png_structp png, png_bytep out, png_size_t count) {
+    if (PngRowsDecoded(png, *static_cast<PngDecoding*>(png_get_io_ptr(png)))) png_error(png, "rows decoded");
+    PngRead(png, out, count);
+}
+
+// Which colour of a PNG with a transparency chunk is keyed out, as the image library decides:
+// a palette whose alphas are all opaque but one keys that one (-1 for none: its alphas are
+// expanded instead); any other colour type keys the chunk's colour.
+int PngColourKey(png_structp png, png_infop info, int colourType, png_color_16p& colour) {
+    png_bytep alphas = nullptr;
+    int count = 0;
+    png_get_tRNS(png, info, &alphas, &count, &colour);
+    if (colourType != PNG_COLOR_TYPE_PALETTE) return 0;
+    int key = -1;
+    for (int i = 0; i < count; ++i) {
+        if (alphas[i] == 255) continue;
+        if (alphas[i] != 0 || key >= 0) return -1;
+        key = i;
+    }
+    return key;
+}
+
+// A PNG decoded as the image library decodes one: 16-bit samples cut to 8, rows packed a pixel a
+// byte, grey widened, a lone transparent colour made the surface's colour key and other
+// transparency an alpha channel, in the same surface formats and palettes. But the decoding ends
+// with its last row, and a file whose compressed rows could not hold its picture is refused
+// before the picture is set aside.
+SDL_Surface* DecodePng(const Uint8* b, size_t size) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFail, PngWarn);
+    if (!png) return nullptr;
+    png_infop info = png_create_info_struct(png);
+    PngDecoding decoding{{b, size, 0}, info, false};
+    std::vector<png_bytep> rows;
+    SDL_Surface* volatile surface = nullptr;
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_set_read_fn(png, &decoding, PngReadUntilTheRowsAreDecoded);
+        png_read_info(png, info);
+        if (InflatedRowBytes(png, info) > CompressedPixelBytes(b, size) * MaxDeflateRatio + MaxDeflateRatio)
+            png_error(png, "the rows are not in the file");
+        const int fileColourType = png_get_color_type(png, info);
+        png_set_strip_16(png);
+        png_set_interlace_handling(png);
+        png_set_packing(png);
+        if (fileColourType == PNG_COLOR_TYPE_GRAY) png_set_expand(png);
+        int key = -1;
+        png_color_16p keyColour = nullptr;
+        if (png_get_valid(png, info, PNG_INFO_tRNS)) {
+            key = PngColourKey(png, info, fileColourType, keyColour);
+            if (key < 0) png_set_expand(png);
+        }
+        if (fileColourType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+        png_read_update_info(png, info);
+        // Colour channels lie in memory as R, G, B(, A); one or two channels take a palette.
+        const int channels = png_get_channels(png, info);
+        std::array<Uint32, 4> masks{};
+        if (channels >= 3) {
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+            masks = {0x000000FF, 0x0000FF00, 0x00FF0000, channels == 4 ? 0xFF000000 : 0};
+#else
+            const int shift = channels == 4 ? 0 : 8;
+            masks = {0xFF000000 >> shift, 0x00FF0000 >> shift, 0x0000FF00 >> shift, 0x000000FF >> shift};
+#endif
+        }
+        surface = SDL_CreateRGBSurface(0, static_cast<int>(png_get_image_width(png, info)),
+                                       static_cast<int>(png_get_image_height(png, info)),
+                                       png_get_bit_depth(png, info) * channels, masks[0], masks[1], masks[2],
+                                       masks[3]);
+        if (!surface) png_error(png, "no surface");
+        if (key >= 0) {
+            const Uint32 keyed =
+                fileColourType == PNG_COLOR_TYPE_PALETTE
+                    ? static_cast<Uint32>(key)
+                    : SDL_MapRGB(surface->format, static_cast<Uint8>(keyColour->red),
+                                 static_cast<Uint8>(keyColour->green), static_cast<Uint8>(keyColour->blue));
+            SDL_SetColorKey(surface, SDL_TRUE, keyed);
+        }
+        rows.resize(static_cast<size_t>(surface->h));
+        for (int y = 0; y < surface->h; ++y)
+            rows[static_cast<size_t>(y)] = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        decoding.ReadingRows = true;
+        png_read_image(png, rows.data());
+    } else if (surface && !PngRowsDecoded(png, decoding)) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    if (surface && surface->format->palette) {
+        SDL_Palette* palette = surface->format->palette;
+        png_colorp colours = nullptr;
+        int count = 0;
+        png_get_PLTE(png, info, &colours, &count);
+        if (png_get_color_type(png, info) == PNG_COLOR_TYPE_GRAY) {
+            palette->ncolors = 256;
+            for (int i = 0; i < 256; ++i)
+                palette->colors[i] = {static_cast<Uint8>(i), static_cast<Uint8>(i), static_cast<Uint8>(i),
+                                      255};
+        } else if (count > 0) {
+            palette->ncolors = count;
+            for (int i = 0; i < count; ++i)
+                palette->colors[i] = {colours[i].red, colours[i].green, colours[i].blue,
+                                      palette->colors[i].a};
+        }
+    }
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    return surface;
 }
 
 struct JpegFailure {
@@ -225,7 +376,8 @@ SDL_Surface* DecodeJpeg(const Uint8* b, size_t size) {
 bool BmpRowsInFile(const Uint8* b, size_t size, bool core, long long w, long long h) {
     if (!core && size < 34) return true; // the decoder refuses the header itself
     const long long compression = core ? 0 : LittleEndian(b, 30, 4);
-    if (compression != 0 && compression != 3) return true; // run-length rows hold no fixed size
+    // Run-length rows hold no fixed size; the decoder reads every other compression as plain rows.
+    if (compression == 1 || compression == 2) return true;
     const long long bits = LittleEndian(b, core ? 24 : 28, 2);
     const long long offset = LittleEndian(b, 10, 4);
     const long long start = offset > 0 ? offset : 26;
@@ -273,11 +425,12 @@ SDL_Surface* platform::DecodePicture(const std::string& file, long long fileSize
         w * h > MaxPicturePixels)
         return nullptr;
     if (format == PictureFormat::Jpeg) return DecodeJpeg(bytes.data(), bytes.size());
+    if (format == PictureFormat::Png) return DecodePng(bytes.data(), bytes.size());
     // The decoder of the format that was judged, and no other: the image library's own choice by
     // the first bytes could take a file that reads as a JPEG for a drawing in another format.
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!memory) return nullptr;
-    SDL_Surface* decoded = format == PictureFormat::Png ? IMG_LoadPNG_RW(memory) : IMG_LoadBMP_RW(memory);
+    SDL_Surface* decoded = IMG_LoadBMP_RW(memory);
     SDL_RWclose(memory);
     return decoded;
 }
