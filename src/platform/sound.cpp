@@ -39,8 +39,8 @@ constexpr double StreamSeconds = 10.0;
 // of the file's frames (its resampler's reach) before a sample comes out, and the mixer takes ten
 // reads in a row that bring none as the end of the music: a looped file of 102 frames or fewer goes
 // round ten times without a sample and stops at once, whatever its rate or channels. Only a long
-// file at under 13 Hz has so few, and held it loops as it should and stays small (at 1 Hz, 127
-// frames are 22 MB at 44100 Hz).
+// file at under 13 Hz has so few, and held it loops as it should (when its conversion fits:
+// ConversionFits).
 constexpr Uint32 MinStreamFrames = 128;
 // A WAV's rate stays under this. SDL's converter takes rates up to 4194302 Hz, but its resampler's
 // arithmetic runs over in the last stretch below that (from 4194218 Hz when the mixer runs at
@@ -405,14 +405,14 @@ double Seconds(const SoundEntry& e) {
     return e.WavBytes / (static_cast<double>(e.WavSpec.freq) * FrameBytes(e.WavSpec));
 }
 
-// Whether a WAV's play can convert the bytes of its samples it converts at once: SDL converts in a
-// buffer of len * len_mult bytes that it counts in an int, and past that it writes outside the
-// buffer (a 12 KB 24-bit WAV at 1 Hz, held because SDL widens its samples, crashed its first play).
-// The buffer is bounded besides: real sounds grow little on the way to the mixer (8-bit mono at
-// 8000 Hz 96 times at 44100 Hz, at 4000 Hz 192), but a file at a few hertz grows hundreds of
-// thousands of times, so that 9 KB held would take a gigabyte, and a stream piece of 8 KB as much
-// (a 40 KB stream at 1 Hz took 1.8 GB as it looped). Past that growth, a play converts in 64 MB at
-// most.
+// Whether a WAV's play can convert what it converts at once, bytesAtOnce of its samples (all of
+// them when held, StreamBytesAtOnce when streamed): SDL converts in a buffer of len * len_mult bytes
+// that it counts in an int, and past that it writes outside the buffer (a 12 KB 24-bit WAV at 1 Hz,
+// held because SDL widens its samples, crashed its first play). The buffer is bounded besides: real
+// sounds grow little on the way to the mixer (8-bit mono at 8000 Hz 96 times at 44100 Hz, at
+// 4000 Hz 192; 768 on a 192 kHz mixer, 3 MB for a stream piece), but a file at a few hertz grows
+// hundreds of thousands of times, so that 9 KB held would take a gigabyte, and a 40 KB stream at
+// 1 Hz took 1.8 GB as it looped. Past 256 times, a play converts in 64 MB at most.
 constexpr Sint64 MaxConversionGrowth = 256;
 constexpr Sint64 MaxConversionBytes = Sint64{64} << 20;
 
