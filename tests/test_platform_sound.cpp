@@ -237,7 +237,8 @@ TEST_F(PlatformSound, BrokenSoundFilesAreRefusedOrSilent) {
 
 // WAVs that SDL reads but the mixer cannot play give no handle; the shapes beside them load and play
 // as what they are, a looped one still playing after a wait longer than the short ones last and
-// than a stream that gives up goes on for. The long ones here are at low rates to stay small.
+// than a stream that gives up goes on for. The long ones here are at low rates to stay small, but
+// for those at the stream's top rates (14 to 21 MB each: a stream fails by its rate, not its size).
 TEST_F(PlatformSound, WavsTheMixerCannotPlayGetNoHandleAndTheirNeighboursPlay) {
     auto silence = [](size_t bytes) { return std::string(bytes, '\x80'); };
     struct Case {
@@ -281,8 +282,27 @@ TEST_F(PlatformSound, WavsTheMixerCannotPlayGetNoHandleAndTheirNeighboursPlay) {
          false},
         {"12 s at 1 Hz, too few frames for the stream to loop",
          WavBytes({.Rate = 1, .Bits = 8, .Samples = silence(12)}), true, false},
-        {"1000 s at 1 Hz", WavBytes({.Rate = 1, .Bits = 8, .Samples = silence(1000)}), true, true},
+        {"1000 s at 1 Hz, 700 MB to convert held or streamed",
+         WavBytes({.Rate = 1, .Bits = 8, .Samples = silence(1000)}), false, false},
+        {"128 s at 1 Hz, just long enough to stream, 90 MB to convert held",
+         WavBytes({.Rate = 1, .Bits = 8, .Samples = silence(128)}), false, false},
+        {"16-bit at 1 Hz for 20000 s, a stream piece of 8 KB that would take 2.9 GB",
+         WavBytes({.Rate = 1, .Samples = std::string(2 * 20000, '\0')}), false, false},
+        {"130 frames at 3 Hz, dearer to stream than to hold: the stream gathers 512 frames",
+         WavBytes({.Rate = 3, .Bits = 8, .Samples = silence(130)}), true, false},
+        {"600 frames at 20 Hz, cheap enough to stream",
+         WavBytes({.Rate = 20, .Bits = 8, .Samples = silence(600)}), true, true},
+        {"8-bit mono at 4000 Hz for 12 s", WavBytes({.Rate = 4000, .Bits = 8, .Samples = silence(4000 * 12)}),
+         true, true},
         {"1 MHz", WavBytes({.Rate = 1000000, .Bits = 8, .Samples = silence(20000)}), true, false},
+        {"32 times the mixer's rate for 10 s",
+         WavBytes({.Rate = 32 * 44100, .Bits = 8, .Samples = silence(32 * 44100 * 10 + 1)}), true, true},
+        {"1.75 MHz for 10 s, which the stream carries only just, held",
+         WavBytes({.Rate = 1750000, .Bits = 8, .Samples = silence(1750000 * 10 + 1)}), true, false},
+        {"1.9 MHz for 10 s, faster than the stream gives a sample at, held",
+         WavBytes({.Rate = 1900000, .Bits = 8, .Samples = silence(1900000 * 10 + 1)}), true, false},
+        {"2097151 Hz for 10 s, held",
+         WavBytes({.Rate = 2097151, .Bits = 8, .Samples = silence(size_t{2097151} * 10 + 1)}), true, false},
     };
     const int other = LoadSoundMem(WriteWav("other.wav", 12, 8000).c_str());
     ASSERT_NE(other, -1);
@@ -302,6 +322,21 @@ TEST_F(PlatformSound, WavsTheMixerCannotPlayGetNoHandleAndTheirNeighboursPlay) {
         StopSoundMem(other);
         EXPECT_EQ(DeleteSoundMem(h), 0) << c.What;
     }
+}
+
+// A long WAV whose file is cut inside a frame while it streams (rewritten, say, as the game runs)
+// loops over the whole frames that are left: the stream takes no part of a frame, and one handed
+// to it ended the music.
+TEST_F(PlatformSound, AStreamedWavCutInsideAFrameLoopsOverWhatIsLeft) {
+    const std::string path = TempDir() + "/cut.wav";
+    const std::string whole =
+        WavBytes({.Channels = 2, .Rate = 8000, .Samples = std::string(4 * 8000 * 12, '\0')});
+    WriteFileBytes(path, whole);
+    const int h = LoadSoundMem(path.c_str());
+    ASSERT_NE(h, -1);
+    WriteFileBytes(path, whole.substr(0, 44 + 4 * 1000 + 2));
+    EXPECT_EQ(PlaySoundMem(h, PlayLoop), 0);
+    EXPECT_FALSE(EndsWithin(h, 300));
 }
 
 // A RIFF WAVE made of the chunks given, each padded to an even length as the format wants.

@@ -9,10 +9,12 @@
 // SDL refuses is refused here too. The mixer's own WAV reader never sees the file: it reads its
 // chunks otherwise than SDL does (the last fmt chunk where SDL takes the first, for one) and
 // divides by what it finds there. A long WAV streams from a header made here of what SDL read,
-// in front of the file's own samples, and only when those samples are byte for byte what SDL
-// decoded; any other long WAV is held as SDL decoded it. A WAV is judged at load by the conversion
-// its play will use, from what SDL read to what the mixer outputs: one that conversion cannot carry
-// (more than 8 channels, for one) gets no handle rather than one that never plays.
+// in front of the file's own samples, only when those samples are byte for byte what SDL decoded
+// and the stream can carry the file (its rate, and what it converts at once); any other long WAV
+// is held as SDL decoded it. A WAV is judged at load by the conversion its play will use, from what
+// SDL read to what the mixer outputs: one that conversion cannot carry (more than 8 channels, for
+// one, or a buffer past the bound for what it converts at once) gets no handle rather than one that
+// never plays.
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -37,15 +39,30 @@ constexpr double StreamSeconds = 10.0;
 // of the file's frames (its resampler's reach) before a sample comes out, and the mixer takes ten
 // reads in a row that bring none as the end of the music: a looped file of 102 frames or fewer goes
 // round ten times without a sample and stops at once, whatever its rate or channels. Only a long
-// file at under 13 Hz has so few, and held it loops as it should and stays small (at 1 Hz, 127
-// frames are 22 MB at 44100 Hz).
+// file at under 13 Hz has so few, and held it loops as it should (when its conversion fits:
+// ConversionFits).
 constexpr Uint32 MinStreamFrames = 128;
 // A WAV's rate stays under this. SDL's converter takes rates up to 4194302 Hz, but its resampler's
 // arithmetic runs over in the last stretch below that (from 4194218 Hz when the mixer runs at
 // 44100 Hz; lower when it runs faster), where the samples play unresampled, 95 times too long, or
-// its padding is asked for in a negative size. Half its limit keeps well clear of that stretch at any
-// rate a device gives, and no sound is made so fast.
+// its padding is asked for in a negative size. Below half its limit that arithmetic holds for any
+// mixer rate under 2^30 Hz; whether such a WAV streams is a matter of the stream's own reach
+// (MaxStreamRateRatio), and no sound is made so fast.
 constexpr int MaxWavRate = 1 << 21;
+// The stream converts what it reads from a file in pieces of at most this many frames, one piece a
+// read (SDL_mixer asks for exactly this many; the reads are capped at it all the same).
+constexpr Sint64 StreamPieceFrames = 4096;
+// The reach of SDL's resampler in frames on the slower side of a conversion: before it converts
+// anything the stream gathers this many of the file's frames when it raises the rate, and this many
+// of the mixer's (times the ratio of the file's) when it lowers it.
+constexpr Sint64 ResamplerReachFrames = 512;
+// A long WAV streams only at up to this many times the mixer's rate, and is held when faster. The
+// stream's first conversion brings no sample, so its first sample waits for two gatherings, and
+// the mixer takes more than ten reads in a row that bring none as the end of the music. Two
+// gatherings fit in ten reads up to 40 times the mixer's rate (1.76 MHz at 44100 Hz); at 43 times
+// (1.9 MHz) the music ended after a tenth of a second, its play answered as begun. Up to 32 times
+// they take eight reads at most, whatever rate the device gives the mixer.
+constexpr Sint64 MaxStreamRateRatio = 32;
 
 struct SoundEntry {
     bool Live = false;
@@ -125,14 +142,23 @@ void FreeEntry(SoundEntry& e, int index) {
     e = SoundEntry{};
 }
 
+// What the mixer outputs, as the device gave it (not always the rate asked for).
+struct MixerOutput {
+    int Rate = 0;
+    Uint16 Format = 0;
+    int Channels = 0;
+};
+
+bool QueryMixer(MixerOutput& out) {
+    return Mix_QuerySpec(&out.Rate, &out.Format, &out.Channels) && out.Rate > 0;
+}
+
 // The conversion of a WAV's samples, as SDL read them, into what the mixer outputs: the one a held
 // WAV's first play makes, and the judge of every WAV at load.
 bool MixerConversion(const SDL_AudioSpec& spec, SDL_AudioCVT& cvt) {
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    return Mix_QuerySpec(&rate, &format, &channels) &&
-           SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format,
-                             static_cast<Uint8>(channels), rate) >= 0;
+    MixerOutput mixer;
+    return QueryMixer(mixer) && SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, mixer.Format,
+                                                  static_cast<Uint8>(mixer.Channels), mixer.Rate) >= 0;
 }
 
 // The mixer's samples of a WAV effect, made from the file's on the first play.
@@ -257,6 +283,7 @@ struct CheckedWav {
     std::array<Uint8, 44> Header{};
     Sint64 Start = 0;
     Sint64 Bytes = 0;
+    Sint64 FrameBytes = 1;
     Sint64 At = 0;
 };
 
@@ -277,29 +304,39 @@ Sint64 SDLCALL CheckedSeek(SDL_RWops* rw, Sint64 offset, int whence) {
     return c.At;
 }
 
+// A read hands over at most a stream piece of samples, so the stream never converts more of them
+// at once than the load judged. It ends on a whole frame when the file comes short (cut since it
+// loaded): the stream refuses a part of a frame and the music would end there, where a read that
+// brings nothing loops it.
 size_t SDLCALL CheckedRead(SDL_RWops* rw, void* into, size_t size, size_t count) {
     CheckedWav& c = CheckedOf(rw);
     if (size == 0) return 0;
     const Sint64 header = static_cast<Sint64>(c.Header.size());
     const Sint64 end = header + c.Bytes;
-    const size_t room = c.At < end ? static_cast<size_t>(end - c.At) : 0;
+    const Sint64 last = std::min(end, std::max(c.At, header) + StreamPieceFrames * c.FrameBytes);
+    const size_t room = c.At < last ? static_cast<size_t>(last - c.At) : 0;
     const auto wanted = static_cast<Sint64>(std::min(std::min(count, room / size + 1) * size, room));
     Uint8* out = static_cast<Uint8*>(into);
     Sint64 got = 0;
-    while (got < wanted && c.At < end) {
+    while (got < wanted) {
         Sint64 step = 0;
         if (c.At < header) {
             step = std::min(header - c.At, wanted - got);
             SDL_memcpy(out + got, c.Header.data() + c.At, static_cast<size_t>(step));
         } else {
             const Sint64 from = c.Start + (c.At - header);
-            const size_t want = static_cast<size_t>(std::min(end - c.At, wanted - got));
+            const auto want = static_cast<size_t>(wanted - got);
             if (SDL_RWseek(c.File, from, RW_SEEK_SET) != from) break;
             step = static_cast<Sint64>(SDL_RWread(c.File, out + got, 1, want));
             if (step == 0) break;
         }
         got += step;
         c.At += step;
+    }
+    if (got < wanted && c.At > header) {
+        const Sint64 partial = std::min((c.At - header) % c.FrameBytes, got);
+        got -= partial;
+        c.At -= partial;
     }
     return static_cast<size_t>(got) / size;
 }
@@ -315,10 +352,14 @@ int SDLCALL CheckedClose(SDL_RWops* rw) {
     return 0;
 }
 
+Uint32 FrameBytes(const SDL_AudioSpec& spec) {
+    return spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+}
+
 SDL_RWops* OpenCheckedWav(const std::string& file, const SoundEntry& e, Sint64 start) {
     const SDL_AudioSpec& spec = e.WavSpec;
     const Uint32 bits = SDL_AUDIO_BITSIZE(spec.format);
-    const Uint32 frame = spec.channels * (bits / 8);
+    const Uint32 frame = FrameBytes(spec);
     if (frame == 0 || e.WavBytes > SDL_MAX_UINT32 - 36) return nullptr;
     auto c = std::make_unique<CheckedWav>();
     Uint8* h = c->Header.data();
@@ -343,6 +384,7 @@ SDL_RWops* OpenCheckedWav(const std::string& file, const SoundEntry& e, Sint64 s
     put32(40, e.WavBytes);
     c->Start = start;
     c->Bytes = e.WavBytes;
+    c->FrameBytes = frame;
     c->File = SDL_RWFromFile(file.c_str(), "rb");
     SDL_RWops* rw = c->File ? SDL_AllocRW() : nullptr;
     if (!rw) {
@@ -359,19 +401,53 @@ SDL_RWops* OpenCheckedWav(const std::string& file, const SoundEntry& e, Sint64 s
     return rw;
 }
 
-Uint32 FrameBytes(const SDL_AudioSpec& spec) {
-    return spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
-}
-
 double Seconds(const SoundEntry& e) {
     return e.WavBytes / (static_cast<double>(e.WavSpec.freq) * FrameBytes(e.WavSpec));
 }
 
-// A long WAV streams when its samples lie in the file as SDL decoded them, it has the frames the
-// stream needs to loop, and the mixer takes the stream; otherwise it stays held whole, as SDL read
-// it.
+// Whether a WAV's play can convert what it converts at once, bytesAtOnce of its samples (all of
+// them when held, StreamBytesAtOnce when streamed): SDL converts in a buffer of len * len_mult bytes
+// that it counts in an int, and past that it writes outside the buffer (a 12 KB 24-bit WAV at 1 Hz,
+// held because SDL widens its samples, crashed its first play). The buffer is bounded besides: real
+// sounds grow little on the way to the mixer (8-bit mono at 8000 Hz 96 times at 44100 Hz, at
+// 4000 Hz 192; 768 on a 192 kHz mixer, 3 MB for a stream piece), but a file at a few hertz grows
+// hundreds of thousands of times, so that 9 KB held would take a gigabyte, and a 40 KB stream at
+// 1 Hz took 1.8 GB as it looped. Past 256 times, a play converts in 64 MB at most.
+constexpr Sint64 MaxConversionGrowth = 256;
+constexpr Sint64 MaxConversionBytes = Sint64{64} << 20;
+
+bool ConversionFits(const SoundEntry& e, Sint64 bytesAtOnce) {
+    SDL_AudioCVT cvt;
+    if (!MixerConversion(e.WavSpec, cvt)) return false;
+    const Sint64 buffer = bytesAtOnce * cvt.len_mult;
+    return buffer <= static_cast<Sint64>(SDL_MAX_SINT32) &&
+           (cvt.len_mult <= MaxConversionGrowth || buffer <= MaxConversionBytes);
+}
+
+// The bytes of a streamed WAV's samples the stream converts at once: a read of them (a piece, or the
+// whole file when shorter), or what it gathers before it converts anything when that is more.
+Sint64 StreamBytesAtOnce(const SoundEntry& e, int mixerRate) {
+    const Sint64 rate = e.WavSpec.freq;
+    const Sint64 gathered = rate == mixerRate  ? 0
+                            : rate < mixerRate ? ResamplerReachFrames
+                                               : (ResamplerReachFrames * rate + mixerRate - 1) / mixerRate;
+    const Sint64 frames = e.WavBytes / FrameBytes(e.WavSpec);
+    return std::max(std::min(frames, StreamPieceFrames), gathered) * FrameBytes(e.WavSpec);
+}
+
+// Whether the stream carries a long WAV: it has the frames the stream needs to loop, a rate the
+// stream reaches its first sample at, and pieces its conversion fits.
+bool StreamCarries(const SoundEntry& e) {
+    MixerOutput mixer;
+    return e.WavBytes / FrameBytes(e.WavSpec) >= MinStreamFrames && QueryMixer(mixer) &&
+           e.WavSpec.freq <= MaxStreamRateRatio * mixer.Rate &&
+           ConversionFits(e, StreamBytesAtOnce(e, mixer.Rate));
+}
+
+// A long WAV streams when the stream carries it, its samples lie in the file as SDL decoded them,
+// and the mixer takes the stream; otherwise it stays held whole, as SDL read it.
 void LoadWav(const std::string& file, SoundEntry& e) {
-    if (Seconds(e) <= StreamSeconds || e.WavBytes / FrameBytes(e.WavSpec) < MinStreamFrames) return;
+    if (Seconds(e) <= StreamSeconds || !StreamCarries(e)) return;
     const Sint64 start = WavSamplesAt(file, e);
     if (start < 0) return;
     SDL_RWops* rw = OpenCheckedWav(file, e, start);
@@ -380,23 +456,6 @@ void LoadWav(const std::string& file, SoundEntry& e) {
     SDL_FreeWAV(e.Wav);
     e.Wav = nullptr;
     e.Music = music;
-}
-
-// Whether a held WAV's first play can convert it: SDL converts in a buffer of len * len_mult bytes
-// that it counts in an int, and past that it writes outside the buffer (a 12 KB 24-bit WAV at
-// 1 Hz, held because SDL widens its samples, crashed its first play). The buffer is bounded
-// besides: real sounds grow little on the way to the mixer (8-bit mono at 8000 Hz 96 times, at
-// 4000 Hz 192), but a file at a few hertz grows hundreds of thousands of times, so that 9 KB would
-// take a gigabyte. Past that growth, a held sound converts in 64 MB at most.
-constexpr Sint64 MaxHeldGrowth = 256;
-constexpr Sint64 MaxHeldBufferBytes = Sint64{64} << 20;
-
-bool HeldFits(const SoundEntry& e) {
-    SDL_AudioCVT cvt;
-    if (!MixerConversion(e.WavSpec, cvt)) return false;
-    const Sint64 buffer = static_cast<Sint64>(e.WavBytes) * cvt.len_mult;
-    return buffer <= static_cast<Sint64>(SDL_MAX_SINT32) &&
-           (cvt.len_mult <= MaxHeldGrowth || buffer <= MaxHeldBufferBytes);
 }
 
 // An Ogg or MP3 file: long ones stream, short ones are decoded whole, but only when they first
@@ -459,7 +518,7 @@ int LoadSoundMem(const char* path, int, int) {
     case SoundFormat::Wav:
         if (!ReadWav(file, e)) return -1;
         LoadWav(file, e);
-        if (e.Wav && !HeldFits(e)) {
+        if (e.Wav && !ConversionFits(e, e.WavBytes)) {
             SDL_FreeWAV(e.Wav);
             return -1;
         }
