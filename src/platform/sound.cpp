@@ -412,16 +412,21 @@ double Seconds(const SoundEntry& e) {
 // sounds grow little on the way to the mixer (8-bit mono at 8000 Hz 96 times at 44100 Hz, at
 // 4000 Hz 192; 768 on a 192 kHz mixer, 3 MB for a stream piece), but a file at a few hertz grows
 // hundreds of thousands of times, so that 9 KB held would take a gigabyte, and a 40 KB stream at
-// 1 Hz took 1.8 GB as it looped. Past 256 times, a play converts in 64 MB at most.
+// 1 Hz took 1.8 GB as it looped. Past 256 times (at a mixer rate of 44100 Hz, and as many times more
+// as a faster mixer grows real sounds), a play converts in 64 MB at most.
 constexpr Sint64 MaxConversionGrowth = 256;
 constexpr Sint64 MaxConversionBytes = Sint64{64} << 20;
+constexpr Sint64 GrowthMixerRate = 44100;
 
 bool ConversionFits(const SoundEntry& e, Sint64 bytesAtOnce) {
     SDL_AudioCVT cvt;
-    if (!MixerConversion(e.WavSpec, cvt)) return false;
+    MixerOutput mixer;
+    if (!MixerConversion(e.WavSpec, cvt) || !QueryMixer(mixer)) return false;
     const Sint64 buffer = bytesAtOnce * cvt.len_mult;
+    const Sint64 growth =
+        MaxConversionGrowth * std::max<Sint64>(mixer.Rate, GrowthMixerRate) / GrowthMixerRate;
     return buffer <= static_cast<Sint64>(SDL_MAX_SINT32) &&
-           (cvt.len_mult <= MaxConversionGrowth || buffer <= MaxConversionBytes);
+           (cvt.len_mult <= growth || buffer <= MaxConversionBytes);
 }
 
 // The bytes of a streamed WAV's samples the stream converts at once: a read of them (a piece, or the
