@@ -127,7 +127,9 @@ void ExpectSameSurfaces(SDL_Surface* ours, SDL_Surface* theirs, const char* what
         const SDL_Palette* ourPalette = ours->format->palette;
         const SDL_Palette* theirPalette = theirs->format->palette;
         EXPECT_EQ(ourPalette != nullptr, theirPalette != nullptr) << what;
-        if (ourPalette && theirPalette) EXPECT_EQ(ourPalette->ncolors, theirPalette->ncolors) << what;
+        if (ourPalette && theirPalette) {
+            EXPECT_EQ(ourPalette->ncolors, theirPalette->ncolors) << what;
+        }
         if (ourPalette && theirPalette && ourPalette->ncolors == theirPalette->ncolors) {
             EXPECT_EQ(SDL_memcmp(ours->format->palette->colors, theirs->format->palette->colors,
                                  sizeof(SDL_Color) * static_cast<size_t>(ours->format->palette->ncolors)),
