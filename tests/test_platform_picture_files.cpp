@@ -44,6 +44,9 @@ struct JpegShape {
     bool RgbColours = false; // colours stored as RGB rather than YCbCr
     int LumaSampling = 2;    // horizontal and vertical
     int Restart = 0;         // restart interval in MCU rows
+    // The scans as an encoder is told to write them; none: a single scan, or the encoder's own
+    // progression.
+    std::vector<jpeg_scan_info> Scans = {};
 };
 
 std::string EncodeJpeg(const JpegShape& shape) {
@@ -68,6 +71,10 @@ std::string EncodeJpeg(const JpegShape& shape) {
     jpeg.arith_code = shape.Arithmetic ? TRUE : FALSE;
     jpeg.restart_in_rows = shape.Restart;
     if (shape.Progressive) jpeg_simple_progression(&jpeg);
+    if (!shape.Scans.empty()) {
+        jpeg.scan_info = shape.Scans.data();
+        jpeg.num_scans = static_cast<int>(shape.Scans.size());
+    }
     jpeg_start_compress(&jpeg, TRUE);
     std::vector<JSAMPLE> row(static_cast<size_t>(shape.Width * shape.Components));
     while (jpeg.next_scanline < jpeg.image_height) {
@@ -186,12 +193,64 @@ TEST(PictureFiles, TheSampleGamesPicturesDecodeAsTheImageLibraryDecodesThem) {
     EXPECT_GT(pictures, 0) << folder;
 }
 
-// A real progressive file and one with a few scans more than its encoder wrote decode; a file that
-// repeats its last scan far beyond what any encoder writes is refused before it is worked through.
-TEST(PictureFiles, JpegsWithScansBeyondAnyEncodersAreRefused) {
+// One scan of a script: the components by their place in the picture, the band of coefficients
+// from first to last, and the bits of precision given before and left for later.
+jpeg_scan_info Scan(std::vector<int> components, int first, int last, int before = 0, int after = 0) {
+    jpeg_scan_info scan{};
+    scan.comps_in_scan = static_cast<int>(components.size());
+    for (size_t i = 0; i < components.size(); ++i) scan.component_index[i] = components[i];
+    scan.Ss = first;
+    scan.Se = last;
+    scan.Ah = before;
+    scan.Al = after;
+    return scan;
+}
+
+std::vector<int> EveryComponent(int components) {
+    std::vector<int> all;
+    for (int c = 0; c < components; ++c) all.push_back(c);
+    return all;
+}
+
+// The DC coefficients of every component in one scan, then for each component a scan for every band
+// of AC coefficients; a band ends at each of lastOfBand.
+std::vector<jpeg_scan_info> BandScans(int components, const std::vector<int>& lastOfBand) {
+    std::vector<jpeg_scan_info> scans = {Scan(EveryComponent(components), 0, 0)};
+    for (int c = 0; c < components; ++c)
+        for (size_t band = 0; band < lastOfBand.size(); ++band)
+            scans.push_back(Scan({c}, band == 0 ? 1 : lastOfBand[band - 1] + 1, lastOfBand[band]));
+    return scans;
+}
+
+// A scan for every coefficient; refined: every one first without its lowest bit, then a scan for
+// every coefficient again with that bit.
+std::vector<jpeg_scan_info> CoefficientScans(int components, bool refined) {
+    std::vector<jpeg_scan_info> scans;
+    for (int pass = 0; pass < (refined ? 2 : 1); ++pass) {
+        const int before = refined && pass == 1 ? 1 : 0, after = refined && pass == 0 ? 1 : 0;
+        scans.push_back(Scan(EveryComponent(components), 0, 0, before, after));
+        for (int c = 0; c < components; ++c)
+            for (int k = 1; k < 64; ++k) scans.push_back(Scan({c}, k, k, before, after));
+    }
+    return scans;
+}
+
+// Every file an encoder writes decodes, however many scans it sends its coefficients in: a band or
+// a coefficient a scan, and each coefficient refined in a second scan. A file that makes the
+// decoder pass over its blocks far more often than that, its last scan repeated or ten thousand
+// scans of one coefficient, is refused before it is worked through.
+TEST(PictureFiles, JpegsThatWorkBeyondAnyEncodersAreRefused) {
     const std::string colour = EncodeJpeg({.Progressive = true});
     const std::string grey = EncodeJpeg({.Components = 1, .Progressive = true});
     const std::string baseline = EncodeJpeg({});
+    const std::vector<int> twelveBands = {1, 2, 3, 5, 8, 12, 17, 23, 31, 40, 51, 63};
+    const std::vector<int> nineteenBands = {1,  2,  3,  4,  5,  6,  8,  10, 12, 15,
+                                            18, 21, 25, 29, 34, 40, 47, 55, 63};
+    const std::vector<int> twentyBands = {1,  2,  3,  4,  5,  6,  8,  10, 12, 15,
+                                          18, 21, 25, 29, 34, 40, 46, 52, 58, 63};
+    const int w = 64, h = 48;
+    const std::string greyByCoefficient =
+        EncodeJpeg({.Width = w, .Height = h, .Components = 1, .Scans = CoefficientScans(1, false)});
     struct Case {
         const char* What;
         std::string Bytes;
@@ -199,7 +258,7 @@ TEST(PictureFiles, JpegsWithScansBeyondAnyEncodersAreRefused) {
     };
     const Case cases[] = {
         {"colour, as encoded (10 scans)", colour, true},
-        {"colour, 14 scans more", RepeatLastScan(colour, 14), true},
+        {"colour, 14 scans more", RepeatLastScan(colour, 14), false},
         {"colour, 40 scans more", RepeatLastScan(colour, 40), false},
         {"colour, 1000 scans more", RepeatLastScan(colour, 1000), false},
         {"grey, as encoded (6 scans)", grey, true},
@@ -207,11 +266,36 @@ TEST(PictureFiles, JpegsWithScansBeyondAnyEncodersAreRefused) {
         {"baseline, its one scan 40 times more", RepeatLastScan(baseline, 40), false},
         {"the committed file of repeated scans",
          ReadFileBytes(std::string(ORV_FIXTURES) + "/pictures/repeated_scans.jpg"), false},
+        {"grey, a scan a band (13 scans)",
+         EncodeJpeg({.Width = w, .Height = h, .Components = 1, .Scans = BandScans(1, twelveBands)}), true},
+        {"grey, a scan a band (20 scans)",
+         EncodeJpeg({.Width = w, .Height = h, .Components = 1, .Scans = BandScans(1, nineteenBands)}), true},
+        {"colour, a scan a band (61 scans)",
+         EncodeJpeg({.Width = w, .Height = h, .Scans = BandScans(3, twentyBands)}), true},
+        {"grey, a scan a coefficient (64 scans)", greyByCoefficient, true},
+        {"colour, a scan a coefficient (190 scans)",
+         EncodeJpeg({.Width = w, .Height = h, .Scans = CoefficientScans(3, false)}), true},
+        {"grey, a scan a coefficient and one to refine each (128 scans)",
+         EncodeJpeg({.Width = w, .Height = h, .Components = 1, .Scans = CoefficientScans(1, true)}), true},
+        {"colour, a scan a coefficient and one to refine each (380 scans)",
+         EncodeJpeg({.Width = w, .Height = h, .Scans = CoefficientScans(3, true)}), true},
+        {"full colour, a scan a coefficient and one to refine each (380 scans)",
+         EncodeJpeg({.Width = w, .Height = h, .LumaSampling = 1, .Scans = CoefficientScans(3, true)}), true},
+        {"arithmetic, a scan a coefficient and one to refine each (380 scans)",
+         EncodeJpeg({.Width = w, .Height = h, .Arithmetic = true, .Scans = CoefficientScans(3, true)}), true},
+        {"arithmetic progressive, 40 scans more",
+         RepeatLastScan(EncodeJpeg({.Progressive = true, .Arithmetic = true}), 40), false},
+        {"grey, ten thousand scans of one coefficient", RepeatLastScan(greyByCoefficient, 10000 - 64), false},
     };
     for (const Case& c : cases) {
         ASSERT_FALSE(c.Bytes.empty()) << c.What;
-        SDL_Surface* s = GameDecode(Write("scans.jpg", c.Bytes));
-        EXPECT_EQ(s != nullptr, c.Loads) << c.What;
+        const std::string path = Write("scans.jpg", c.Bytes);
+        if (c.Loads) {
+            ExpectSameDecoding(path, IMG_LoadJPG_RW, c.What);
+            continue;
+        }
+        SDL_Surface* s = GameDecode(path);
+        EXPECT_EQ(s, nullptr) << c.What;
         SDL_FreeSurface(s);
     }
 }

@@ -30,12 +30,22 @@ constexpr long long MaxPicturePixels = 1LL << 25; // 8192 x 4096
 constexpr long long MaxPictureSide = 32767;
 constexpr long long MaxPictureFileBytes = 1LL << 28;
 
-// A progressive JPEG decodes every scan over the whole picture, and nothing in the format bounds
-// their number: a file that repeats its last scan a thousand times costs a thousand passes.
-// Encoders write at most six scans a component in their standard progression (ten for a colour
-// picture) and about as many when they search for the smallest file; twice that is still far
-// beyond any real file.
-constexpr int MaxJpegScansPerComponent = 12;
+// A progressive JPEG is decoded a scan at a time, each scan a pass over every block of the
+// components it names, and nothing in the format bounds the scans: a file that repeats its last
+// scan a thousand times costs a thousand passes. Their number says little of their cost, though: a
+// scan of one coefficient costs a fraction of one of all 63, and a picture sent a scan a
+// coefficient, 64 scans a component or 128 with every coefficient refined, decodes in about twice
+// the time of the usual ten scans. So the work is bounded, not the scans. Every scan adds, for each
+// component in it, the component's blocks times the coefficients it decodes in a block (all 64 in a
+// sequential scan) plus JpegBlockPassCost: passing over a block costs about what three coefficients
+// cost to refine, however few the scan holds, and so ten thousand scans of one coefficient cost
+// what they take. The work may reach, for every block of the picture, what a scan a coefficient and
+// a scan to refine each spend: 128 x (1 + 3). A baseline picture spends 67, the usual progression
+// 163 to 209, a scan a band of coefficients about 125, and the usual progression with its last scan
+// sent 40 times more 1946. Spent whole the costliest way, on scans of the DC coefficients alone,
+// the budget decodes in under four times the usual progression's time.
+constexpr long long JpegBlockPassCost = 3;
+constexpr long long JpegWorkPerPictureBlock = 2 * 64 * (1 + JpegBlockPassCost);
 
 unsigned BigEndian(const Uint8* b, size_t at, int bytes) {
     unsigned v = 0;
@@ -299,54 +309,108 @@ bool JpegSize(const Uint8* b, size_t size, long long& w, long long& h) {
     return read;
 }
 
-struct JpegScanBound {
-    jpeg_progress_mgr Manager;
-    int MaxScans;
-};
-
-// Called as the decoder takes in each row of every scan: past the bound, the file is given up.
-void JpegCountScans(j_common_ptr c) {
-    const auto* jpeg = reinterpret_cast<j_decompress_ptr>(c);
-    if (jpeg->input_scan_number > reinterpret_cast<JpegScanBound*>(c->progress)->MaxScans) JpegFail(c);
+// The blocks of a component as a scan of every component lays them out: whole MCUs over the
+// picture, each h x v blocks of the component. A scan of the component alone covers no more.
+long long JpegBlocks(const jpeg_decompress_struct& jpeg, const jpeg_component_info& c) {
+    const long long mcuWidth = 8LL * jpeg.max_h_samp_factor, mcuHeight = 8LL * jpeg.max_v_samp_factor;
+    return (jpeg.image_width + mcuWidth - 1) / mcuWidth * c.h_samp_factor *
+           ((jpeg.image_height + mcuHeight - 1) / mcuHeight) * c.v_samp_factor;
 }
 
-// The scans of a JPEG, counted as its decoder meets them: a marker is an FF, any fill FFs and a
-// code other than 0; a segment with a length is passed over whole; the coded data after a scan's
-// header runs to the next marker other than a restart. Counted before decoding, a file with too
-// many scans is given up before the coefficients of the whole picture are set aside; the count
-// the decoder itself keeps bounds it all the same.
-int JpegScans(const Uint8* b, size_t size) {
-    int scans = 0;
+long long JpegPictureBlocks(const jpeg_decompress_struct& jpeg) {
+    long long blocks = 0;
+    for (int i = 0; i < jpeg.num_components; i++) blocks += JpegBlocks(jpeg, jpeg.comp_info[i]);
+    return blocks;
+}
+
+// The work of one component's pass in a scan over coefficients first..last: a progressive scan
+// decodes the band it names, a sequential one whole blocks whatever it names (the decoder takes
+// such a scan for a full one).
+long long JpegPassWork(const jpeg_decompress_struct& jpeg, long long blocks, int first, int last) {
+    const long long coefficients = jpeg.progressive_mode ? std::clamp(last - first + 1, 1, 64) : 64;
+    return blocks * (coefficients + JpegBlockPassCost);
+}
+
+struct JpegWorkBound {
+    jpeg_progress_mgr Manager;
+    long long Budget;
+    long long Spent;
+    int ScansSpent; // the scans whose work is in Spent
+};
+
+// Called as the decoder takes in each row of every scan: a scan's work is added when its header
+// has been read, before any of its data is decoded, and past the budget the file is given up.
+void JpegSpendScans(j_common_ptr c) {
+    const auto* jpeg = reinterpret_cast<j_decompress_ptr>(c);
+    auto* bound = reinterpret_cast<JpegWorkBound*>(c->progress);
+    if (jpeg->input_scan_number == bound->ScansSpent) return;
+    bound->ScansSpent = jpeg->input_scan_number;
+    for (int i = 0; i < jpeg->comps_in_scan; i++)
+        bound->Spent += JpegPassWork(*jpeg, JpegBlocks(*jpeg, *jpeg->cur_comp_info[i]), jpeg->Ss, jpeg->Se);
+    if (bound->Spent > bound->Budget) JpegFail(c);
+}
+
+// The blocks of the component a scan names by this id, or -1 when the picture has none (the
+// decoder refuses such a scan); of ids given twice, the larger.
+long long JpegBlocksOf(const jpeg_decompress_struct& jpeg, int id) {
+    long long blocks = -1;
+    for (int i = 0; i < jpeg.num_components; i++)
+        if (jpeg.comp_info[i].component_id == id)
+            blocks = std::max(blocks, JpegBlocks(jpeg, jpeg.comp_info[i]));
+    return blocks;
+}
+
+// The work of a JPEG's scans, summed over the file as its decoder will meet them, their components
+// found among those the decoder read from the header: a marker is an FF, any fill FFs and a code
+// other than 0; a segment with a length is passed over whole; the coded data after a scan's header
+// runs to the next marker other than a restart. Summed before decoding, a file of too much work is
+// given up before the coefficients of the whole picture are set aside; the decoder's progress
+// monitor bounds it all the same. The sum stops once it passes the budget, and at a scan header
+// the decoder would refuse.
+long long JpegWork(const jpeg_decompress_struct& jpeg, const Uint8* b, size_t size, long long budget) {
+    long long work = 0;
     size_t at = 2;
-    while (at < size) {
+    while (at < size && work <= budget) {
         if (b[at++] != 0xFF) continue;
         while (at < size && b[at] == 0xFF) at++;
         if (at >= size) break;
         const Uint8 code = b[at++];
         if (code < 0xC0 || (code >= 0xD0 && code <= 0xD7)) continue; // stuffed, restart or no segment
         if (code == 0xD8 || code == 0xD9 || at + 2 > size) break;    // the end, or a second start
-        if (code == 0xDA) scans++;
-        at += std::max<size_t>(BigEndian(b, at, 2), 2);
+        const size_t length = BigEndian(b, at, 2);
+        if (code == 0xDA) {
+            // Components, each an id and its tables, then the first and last coefficient.
+            const size_t components = at + 2 < size ? b[at + 2] : 0;
+            if (components < 1 || components > 4 || length != 2 * components + 6 || length > size - at) break;
+            const Uint8* scan = b + at + 3;
+            for (size_t i = 0; i < components; i++) {
+                const long long blocks = JpegBlocksOf(jpeg, scan[2 * i]);
+                if (blocks < 0) return work;
+                work += JpegPassWork(jpeg, blocks, scan[2 * components], scan[2 * components + 1]);
+            }
+        }
+        at += std::max<size_t>(length, 2);
     }
-    return scans;
+    return work;
 }
 
 // A JPEG decoded as the image library decodes one (colour pictures as 24-bit RGB, four-component
 // ones as their raw 32-bit samples, a file cut short ended as if its end marker were there),
-// with the number of scans bounded.
+// with the work of its scans bounded.
 SDL_Surface* DecodeJpeg(const Uint8* b, size_t size) {
     jpeg_decompress_struct jpeg{};
     JpegFailure failure{};
-    JpegScanBound bound{};
+    JpegWorkBound bound{};
     StartJpeg(jpeg, failure);
-    bound.Manager.progress_monitor = JpegCountScans;
+    bound.Manager.progress_monitor = JpegSpendScans;
     SDL_Surface* volatile surface = nullptr;
     if (setjmp(failure.Back) == 0) {
         jpeg_create_decompress(&jpeg);
         jpeg_mem_src(&jpeg, b, static_cast<unsigned long>(size));
         jpeg_read_header(&jpeg, TRUE);
-        bound.MaxScans = MaxJpegScansPerComponent * jpeg.num_components;
-        if (JpegScans(b, size) > bound.MaxScans) JpegFail(reinterpret_cast<j_common_ptr>(&jpeg));
+        bound.Budget = JpegWorkPerPictureBlock * JpegPictureBlocks(jpeg);
+        if (JpegWork(jpeg, b, size, bound.Budget) > bound.Budget)
+            JpegFail(reinterpret_cast<j_common_ptr>(&jpeg));
         const bool raw = jpeg.num_components == 4;
         jpeg.out_color_space = raw ? JCS_CMYK : JCS_RGB;
         jpeg.quantize_colors = FALSE;
