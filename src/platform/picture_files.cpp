@@ -43,8 +43,12 @@ constexpr long long MaxPictureFileBytes = 1LL << 28;
 // a scan to refine each spend: 128 x (1 + 3). A baseline picture spends 67, the usual progression
 // 163 to 209, a scan a band of coefficients about 125, and the usual progression with its last scan
 // sent 40 times more 1946. Spent whole the costliest way, on scans of the DC coefficients alone,
-// the budget decodes in under four times the usual progression's time.
+// the budget decodes in under four times the usual progression's time. An arithmetic-coded pass
+// costs two to four times a Huffman-coded one (a DC pass 84 ns a block against 22) and counts
+// twice: a scan a coefficient still fits, and the costliest file of that coding stays within about
+// three times its usual progression, where counted once it took almost five.
 constexpr long long JpegBlockPassCost = 3;
+constexpr long long JpegArithmeticPassWeight = 2;
 constexpr long long JpegWorkPerPictureBlock = 2 * 64 * (1 + JpegBlockPassCost);
 
 unsigned BigEndian(const Uint8* b, size_t at, int bytes) {
@@ -328,7 +332,7 @@ long long JpegPictureBlocks(const jpeg_decompress_struct& jpeg) {
 // such a scan for a full one).
 long long JpegPassWork(const jpeg_decompress_struct& jpeg, long long blocks, int first, int last) {
     const long long coefficients = jpeg.progressive_mode ? std::clamp(last - first + 1, 1, 64) : 64;
-    return blocks * (coefficients + JpegBlockPassCost);
+    return blocks * (coefficients + JpegBlockPassCost) * (jpeg.arith_code ? JpegArithmeticPassWeight : 1);
 }
 
 struct JpegWorkBound {
