@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -358,6 +359,61 @@ TEST_F(PlatformDraw, TransparentColourOfPicturesWithoutAlpha) {
     DrawGraph(10, 0, h, 1);
     EXPECT_EQ(PlatformGetPixel(10, 0), White);
     EXPECT_EQ(PlatformGetPixel(11, 0), Red);
+}
+
+// A 2 x 1 palette picture, black then red, with a transparency chunk that lists these alphas
+// (none: no chunk).
+std::string PalettePng(const std::string& name, const std::string& alphas) {
+    auto chunk = [](const std::string& type, const std::string& data) {
+        const std::string typed = type + data;
+        const uLong crc =
+            crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+        auto be = [](uLong v) {
+            return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                               static_cast<char>(v >> 8), static_cast<char>(v)};
+        };
+        return be(data.size()) + typed + be(crc);
+    };
+    const std::string row("\0\0\1", 3);
+    std::string deflated(compressBound(row.size()), '\0');
+    uLongf size = deflated.size();
+    compress(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(row.data()),
+             row.size());
+    deflated.resize(size);
+    std::string png = std::string("\x89PNG\r\n\x1A\n", 8) +
+                      chunk("IHDR", std::string("\0\0\0\2\0\0\0\1\x08\x03\0\0\0", 13)) +
+                      chunk("PLTE", std::string("\0\0\0\xFF\0\0", 6));
+    if (!alphas.empty()) png += chunk("tRNS", alphas);
+    png += chunk("IDAT", deflated) + chunk("IEND", "");
+    const std::string path = TempDir() + "/" + name;
+    WriteFileBytes(path, png);
+    return path;
+}
+
+// A palette picture whose transparency chunk keeps every entry opaque draws as one without the
+// chunk: its black is the transparent colour. One clear entry is see-through by itself.
+TEST_F(PlatformDraw, PalettePicturesWithOpaqueAlphasUseTheTransparentColour) {
+    const struct {
+        const char* What;
+        std::string Alphas;
+        bool BlackShows;
+    } cases[] = {
+        {"no chunk", "", false},
+        {"every entry opaque", "\xFF\xFF", false},
+        {"the first entry opaque", "\xFF", false},
+        {"black clear", std::string("\0\xFF", 2), false},
+        {"red clear", std::string("\xFF\0", 2), true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const int h = LoadGraph(PalettePng("palette" + std::to_string(n++) + ".png", c.Alphas).c_str());
+        ASSERT_NE(h, -1) << c.What;
+        DrawBox(0, 0, 4, 1, GetColor(255, 255, 255), 1);
+        DrawGraph(0, 0, h, 1);
+        EXPECT_EQ(PlatformGetPixel(0, 0), c.BlackShows ? 0u : White) << c.What;
+        EXPECT_EQ(PlatformGetPixel(1, 0), c.BlackShows ? White : Red) << c.What;
+        DeleteGraph(h);
+    }
 }
 
 TEST_F(PlatformDraw, PicturesWithAlphaKeepTheirBlackPixels) {

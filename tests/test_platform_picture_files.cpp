@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -314,10 +315,22 @@ struct PngShape {
     bool Interlaced = false;
     bool Transparency = false;   // a tRNS chunk: palette alphas, or a grey or RGB colour key
     bool OneClearColour = false; // with a palette, every alpha opaque but one clear
-    int Colours = 16;            // palette entries
-    bool Flat = false;           // every sample 0, which deflate packs at its highest ratio
-    int Texts = 0;               // compressed texts of a megabyte each, before the pixels
+    // With a palette, the alphas the chunk lists (none: one an entry, 0, 17, 34 ...).
+    std::vector<int> Alphas = {};
+    std::array<int, 3> Key = {3, 3, 3}; // the grey (the first) or RGB colour keyed out
+    int Colours = 16;                   // palette entries
+    bool Flat = false;                  // every sample 0, which deflate packs at its highest ratio
+    bool Noise = false;                 // samples that deflate cannot pack, so the rows take many reads
+    int Texts = 0;                      // compressed texts of a megabyte each, before the pixels
 };
+
+// Samples no pattern runs through.
+Uint8 NoiseSample(size_t i, int y) {
+    Uint32 v = static_cast<Uint32>(i) * 2654435761u ^ static_cast<Uint32>(y) * 40503u;
+    v ^= v >> 13;
+    v *= 0x5bd1e995u;
+    return static_cast<Uint8>(v >> 15);
+}
 
 void PngWriteToString(png_structp png, png_bytep data, png_size_t size) {
     static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
@@ -343,12 +356,19 @@ std::string EncodePng(const PngShape& shape) {
         alphas[static_cast<size_t>(i)] =
             static_cast<png_byte>(shape.OneClearColour ? (i == 5 ? 0 : 255) : i * 17);
     }
+    int listed = shape.Colours;
+    if (!shape.Alphas.empty()) {
+        listed = static_cast<int>(shape.Alphas.size());
+        for (int i = 0; i < listed; ++i)
+            alphas[static_cast<size_t>(i)] = static_cast<png_byte>(shape.Alphas[static_cast<size_t>(i)]);
+    }
     if (shape.ColourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette.data(), shape.Colours);
     png_color_16 key{};
-    key.red = key.green = key.blue = key.gray = 3;
+    key.red = key.gray = static_cast<png_uint_16>(shape.Key[0]);
+    key.green = static_cast<png_uint_16>(shape.Key[1]);
+    key.blue = static_cast<png_uint_16>(shape.Key[2]);
     if (shape.Transparency)
-        png_set_tRNS(png, info, alphas.data(), shape.ColourType == PNG_COLOR_TYPE_PALETTE ? shape.Colours : 0,
-                     &key);
+        png_set_tRNS(png, info, alphas.data(), shape.ColourType == PNG_COLOR_TYPE_PALETTE ? listed : 0, &key);
     const std::string text(1 << 20, 'a');
     std::vector<png_text> texts(static_cast<size_t>(shape.Texts));
     for (int i = 0; i < shape.Texts; ++i) {
@@ -371,7 +391,8 @@ std::string EncodePng(const PngShape& shape) {
             rows[static_cast<size_t>(y)][i] = shape.Flat ? 0
                                               : shape.ColourType == PNG_COLOR_TYPE_PALETTE && shape.Depth == 8
                                                   ? Sample(static_cast<int>(i), y, 0) % shape.Colours
-                                                  : Sample(static_cast<int>(i), y, 0);
+                                              : shape.Noise ? NoiseSample(i, y)
+                                                            : Sample(static_cast<int>(i), y, 0);
         pointers.push_back(rows[static_cast<size_t>(y)].data());
     }
     png_write_image(png, pointers.data());
@@ -493,10 +514,15 @@ std::string PngOf(const std::vector<PngChunk>& chunks) {
     return png;
 }
 
-// The PNG again, its compressed rows followed in the same stream by `extra` zero bytes that no
-// row takes. With `apart`, what follows the rows (from a few bytes past the last one the rows
-// need) is an IDAT chunk of its own with a wrong checksum.
-std::string WithStreamAfterRows(const std::string& png, size_t extra, bool apart) {
+// What follows a PNG's rows in WithStreamAfterRows.
+enum class AfterRows {
+    Zeros,      // in the same stream, packed a thousand to one
+    Noise,      // in the same stream, samples deflate cannot pack
+    WrongChunk, // zeros, from a few bytes past the last the rows need, in an IDAT of a wrong checksum
+};
+
+// The PNG again, its compressed rows followed by `extra` bytes that no row takes.
+std::string WithStreamAfterRows(const std::string& png, size_t extra, AfterRows after) {
     std::vector<PngChunk> chunks = PngChunks(png);
     std::string compressed, rows;
     for (const PngChunk& c : chunks)
@@ -513,7 +539,9 @@ std::string WithStreamAfterRows(const std::string& png, size_t extra, bool apart
         rows.append(reinterpret_cast<const char*>(out.data()), out.size() - z.avail_out);
     }
     inflateEnd(&z);
-    const std::string stream = rows + std::string(extra, '\0');
+    std::string stream = rows;
+    for (size_t i = 0; i < extra; ++i)
+        stream += static_cast<char>(after == AfterRows::Noise ? NoiseSample(i, -1) : 0);
     std::string deflated(compressBound(stream.size()), '\0');
     uLongf size = deflated.size();
     compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(stream.data()),
@@ -530,6 +558,7 @@ std::string WithStreamAfterRows(const std::string& png, size_t extra, bool apart
     inflate(&z, Z_NO_FLUSH);
     const size_t rowsEnd = std::min<size_t>(z.total_in + 8, deflated.size());
     inflateEnd(&z);
+    const bool apart = after == AfterRows::WrongChunk;
     std::vector<PngChunk> result;
     for (const PngChunk& c : chunks) {
         if (c.Type != "IDAT") {
@@ -542,11 +571,21 @@ std::string WithStreamAfterRows(const std::string& png, size_t extra, bool apart
     return PngOf(result);
 }
 
+// The PNG in memory decoded as the game decodes it, with what the decoding cost.
+SDL_Surface* DecodePngCounted(const std::string& png, platform::PngDecodeWork& work) {
+    std::vector<Uint8> bytes(png.begin(), png.end());
+    long long w = 0, h = 0;
+    work = {};
+    if (platform::PictureHeader(bytes, w, h) != platform::PictureFormat::Png) return nullptr;
+    return platform::DecodePng(bytes.data(), bytes.size(), &work);
+}
+
 // A PNG is decoded as far as its last row and no further: a stream that runs on after the rows
 // (which the PNG library would inflate to its end, a thousand times the file's size) decodes to
-// what the image library makes of it, and what follows the rows is never read, so that even a
-// chunk there that would fail its checksum does not stop the picture. A file whose compressed rows
-// are too few to make its picture is refused, as the image library refuses it.
+// what the image library makes of it, and the decoder reads at most one read (8 KB) of what
+// follows the rows. Noisy rows take many reads, so that a decoder that stopped a pass or a row
+// early would show it. A file whose compressed rows are too few to make its picture is refused,
+// as the image library refuses it, and before its picture is set aside.
 TEST(PictureFiles, PngsAreDecodedAsFarAsTheirLastRow) {
     struct Case {
         const char* What;
@@ -560,17 +599,29 @@ TEST(PictureFiles, PngsAreDecodedAsFarAsTheirLastRow) {
          {.ColourType = PNG_COLOR_TYPE_PALETTE, .Transparency = true, .OneClearColour = true}},
         {"2-bit grey, interlaced", {.ColourType = PNG_COLOR_TYPE_GRAY, .Depth = 2, .Interlaced = true}},
         {"a single pixel", {.Width = 1, .Height = 1}},
+        {"noisy RGB", {.Width = 160, .Height = 120, .Noise = true}},
+        {"noisy interlaced RGBA",
+         {.Width = 160, .Height = 120, .ColourType = PNG_COLOR_TYPE_RGBA, .Interlaced = true, .Noise = true}},
     };
+    constexpr size_t NoiseAfterRows = 1 << 20;
     for (const Case& c : cases) {
         const std::string whole = Write("whole.png", EncodePng(c.Shape));
-        ExpectSameDecoding(Write("run_on.png", WithStreamAfterRows(ReadFileBytes(whole), 4 << 20, false)),
-                           IMG_LoadPNG_RW, c.What);
-        const std::string apart =
-            Write("apart.png", WithStreamAfterRows(ReadFileBytes(whole), 4 << 20, true));
-        SDL_Surface* refused = LibraryDecode(apart, IMG_LoadPNG_RW);
-        EXPECT_EQ(refused, nullptr) << c.What << ": the image library reads the chunk after the rows";
-        SDL_FreeSurface(refused);
-        ExpectSameSurfaces(GameDecode(apart), LibraryDecode(whole, IMG_LoadPNG_RW), c.What);
+        ExpectSameDecoding(
+            Write("run_on.png", WithStreamAfterRows(ReadFileBytes(whole), 4 << 20, AfterRows::Zeros)),
+            IMG_LoadPNG_RW, c.What);
+        const std::string noisy = WithStreamAfterRows(ReadFileBytes(whole), NoiseAfterRows, AfterRows::Noise);
+        ExpectSameDecoding(Write("noisy_run_on.png", noisy), IMG_LoadPNG_RW, c.What);
+        platform::PngDecodeWork work;
+        SDL_Surface* decoded = DecodePngCounted(noisy, work);
+        EXPECT_NE(decoded, nullptr) << c.What;
+        SDL_FreeSurface(decoded);
+        EXPECT_LE(work.BytesRead, noisy.size() - NoiseAfterRows + (8 << 10)) << c.What;
+        // What follows the rows, apart in a chunk of its own that fails its checksum, refuses the
+        // file, as it does in the image library.
+        ExpectSameDecoding(
+            Write("apart.png", WithStreamAfterRows(ReadFileBytes(whole), 4 << 20, AfterRows::WrongChunk)),
+            IMG_LoadPNG_RW, c.What);
+        EXPECT_EQ(GameDecode(ProgramTempFolder().File("apart.png")), nullptr) << c.What;
     }
     // The committed file: 64 x 64 pixels, then 16 MB of zeros in 16 KB of stream.
     const std::string fixture = std::string(ORV_FIXTURES) + "/pictures/stream_after_rows.png";
@@ -580,13 +631,136 @@ TEST(PictureFiles, PngsAreDecodedAsFarAsTheirLastRow) {
     claimsMore[0].Data.replace(0, 8, BigEndian32(8192) + BigEndian32(4096));
     std::vector<PngChunk> halfRows = PngChunks(EncodePng({.Width = 64, .Height = 64}));
     halfRows[1].Data.resize(halfRows[1].Data.size() / 2);
-    for (const auto& [what, chunks] :
-         {std::pair{"8192 x 4096 over a pixel", claimsMore}, std::pair{"half its rows", halfRows}}) {
+    for (const auto& [what, chunks, setAside] : {std::tuple{"8192 x 4096 over a pixel", claimsMore, false},
+                                                 std::tuple{"half its rows", halfRows, true}}) {
         ASSERT_EQ(chunks[1].Type, "IDAT") << what;
         const std::string path = Write("short.png", PngOf(chunks));
         ExpectSameDecoding(path, IMG_LoadPNG_RW, what);
         EXPECT_EQ(GameDecode(path), nullptr) << what;
+        platform::PngDecodeWork work;
+        EXPECT_EQ(DecodePngCounted(PngOf(chunks), work), nullptr) << what;
+        EXPECT_EQ(work.SetAside, setAside) << what;
     }
+}
+
+// A palette's alphas listed in a transparency chunk of `count` entries: every one opaque but
+// those given.
+std::vector<int> AlphasOf(int count, std::initializer_list<std::pair<int, int>> except) {
+    std::vector<int> alphas(static_cast<size_t>(count), 255);
+    for (auto [entry, alpha] : except)
+        if (entry < count) alphas[static_cast<size_t>(entry)] = alpha;
+    return alphas;
+}
+
+// A grey that every depth can hold, two bytes apart at 16 bits.
+int GreyKey(int depth) {
+    return depth == 16 ? 0x0102 : (1 << depth) - 1 - depth / 4;
+}
+
+// Every shape of transparency, at every depth, plain and interlaced, decodes as the image library
+// decodes it: a palette with one clear entry keys it, one whose listed alphas are all opaque (all
+// its entries or the first few) has no key and no alpha channel, two clear entries or a translucent
+// one make an alpha channel; grey and RGB pictures key the chunk's colour, each channel its own.
+TEST(PictureFiles, PngTransparencyDecodesAsTheImageLibraryDecodesIt) {
+    struct Case {
+        std::string What;
+        PngShape Shape;
+    };
+    std::vector<Case> cases;
+    for (bool interlaced : {false, true}) {
+        const std::string laid = interlaced ? " interlaced" : "";
+        for (int depth : {1, 2, 4, 8}) {
+            const int colours = std::min(16, 1 << depth);
+            const struct {
+                const char* What;
+                bool Listed;
+                std::vector<int> Alphas;
+            } palettes[] = {
+                {"no transparency", false, {}},
+                {"one clear entry", true, AlphasOf(colours, {{1, 0}})},
+                {"every entry opaque", true, AlphasOf(colours, {})},
+                {"the first entries opaque", true, AlphasOf(std::max(1, colours / 2), {})},
+                {"two clear entries", true, AlphasOf(colours, {{0, 0}, {1, 0}})},
+                {"one translucent entry", true, AlphasOf(colours, {{1, 128}})},
+            };
+            for (const auto& p : palettes)
+                cases.push_back({std::to_string(depth) + "-bit" + laid + " palette, " + p.What,
+                                 {.ColourType = PNG_COLOR_TYPE_PALETTE,
+                                  .Depth = depth,
+                                  .Interlaced = interlaced,
+                                  .Transparency = p.Listed,
+                                  .Alphas = p.Alphas,
+                                  .Colours = colours}});
+        }
+        for (int depth : {1, 2, 4, 8, 16})
+            cases.push_back({std::to_string(depth) + "-bit" + laid + " grey keyed",
+                             {.ColourType = PNG_COLOR_TYPE_GRAY,
+                              .Depth = depth,
+                              .Interlaced = interlaced,
+                              .Transparency = true,
+                              .Key = {GreyKey(depth), 0, 0}}});
+        cases.push_back({"8-bit" + laid + " RGB keyed (1, 2, 3)",
+                         {.Interlaced = interlaced, .Transparency = true, .Key = {1, 2, 3}}});
+        cases.push_back(
+            {"16-bit" + laid + " RGB keyed (0x0102, 0x0304, 0x0506)",
+             {.Depth = 16, .Interlaced = interlaced, .Transparency = true, .Key = {0x0102, 0x0304, 0x0506}}});
+    }
+    for (const Case& c : cases) {
+        const std::string png = EncodePng(c.Shape);
+        ASSERT_FALSE(png.empty()) << c.What;
+        ExpectSameDecoding(Write("transparency.png", png), IMG_LoadPNG_RW, c.What.c_str());
+    }
+}
+
+// A PNG is refused when a chunk its decoder reads, up to the last of its pixels, fails its
+// checksum, as the image library refuses it; a transparency chunk that fails is dropped, as the
+// library drops it, and the chunks it never reads (texts, the end) are not checked.
+TEST(PictureFiles, PngsThatFailTheirChecksumsDecodeAsTheImageLibraryDecodesThem) {
+    const std::string plain = EncodePng({.Width = 64, .Height = 64});
+    const std::string keyed =
+        EncodePng({.ColourType = PNG_COLOR_TYPE_PALETTE, .Transparency = true, .OneClearColour = true});
+    // Noise takes many IDATs of 8 KB.
+    const std::string many = EncodePng({.Width = 96, .Height = 96, .Noise = true});
+    const std::vector<PngChunk> manyChunks = PngChunks(many);
+    ASSERT_GT(std::count_if(manyChunks.begin(), manyChunks.end(),
+                            [](const PngChunk& k) { return k.Type == "IDAT"; }),
+              2);
+    std::vector<PngChunk> withText = PngChunks(plain);
+    withText.insert(withText.begin() + 1, {"tEXt", std::string("Comment\0a", 9)});
+    struct Case {
+        const char* What;
+        std::vector<PngChunk> Chunks;
+        std::string Type; // the chunk of a wrong checksum
+        bool Last;        // the last chunk of that type, rather than the first
+        bool Loads;
+    };
+    const Case cases[] = {
+        {"its only IDAT", PngChunks(plain), "IDAT", false, false},
+        {"the first of many IDATs", manyChunks, "IDAT", false, false},
+        {"the last of many IDATs", manyChunks, "IDAT", true, false},
+        {"the header", PngChunks(plain), "IHDR", false, false},
+        {"the palette", PngChunks(keyed), "PLTE", false, false},
+        {"the transparency chunk", PngChunks(keyed), "tRNS", false, true},
+        {"a text", withText, "tEXt", false, true},
+        {"the end", PngChunks(plain), "IEND", false, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<PngChunk> chunks = c.Chunks;
+        std::vector<size_t> ofType;
+        for (size_t i = 0; i < chunks.size(); ++i)
+            if (chunks[i].Type == c.Type) ofType.push_back(i);
+        ASSERT_FALSE(ofType.empty()) << c.What;
+        chunks[c.Last ? ofType.back() : ofType.front()].WrongChecksum = true;
+        const std::string path = Write("checksum.png", PngOf(chunks));
+        ExpectSameDecoding(path, IMG_LoadPNG_RW, c.What);
+        SDL_Surface* s = GameDecode(path);
+        EXPECT_EQ(s != nullptr, c.Loads) << c.What;
+        SDL_FreeSurface(s);
+    }
+    // The committed file: 8 x 8 pixels in one IDAT that fails its checksum.
+    const std::string fixture = std::string(ORV_FIXTURES) + "/pictures/pixels_checksum.png";
+    ExpectSameDecoding(fixture, IMG_LoadPNG_RW, "pixels_checksum.png");
+    EXPECT_EQ(GameDecode(fixture), nullptr);
 }
 
 std::string LittleEndian(long long v, int bytes) {

@@ -18,6 +18,7 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 namespace {
 
@@ -63,21 +64,38 @@ long long LittleEndian(const Uint8* b, size_t at, int bytes) {
     return bytes == 4 ? static_cast<Sint32>(v) : static_cast<long long>(v);
 }
 
+// Whether a chunk's checksum, the four bytes after its data, is the CRC of its type and data.
+bool ChecksumHolds(const Uint8* b, size_t at, size_t length) {
+    return crc32(0, b + at + 4, static_cast<uInt>(length + 4)) == BigEndian(b, at + 8 + length, 4);
+}
+
 // Keeps of a PNG only the chunks its decoder reads pixels from: the critical ones, which it must
 // see to decode the file or to refuse it, and the transparency chunk. Texts, colour profiles and
 // the rest change no pixel the game draws, yet the PNG library inflates and keeps every
 // compressed text (up to a thousand of nearly 8 MB each) before the first row; dropped, they are
 // never read. False when a chunk claims more bytes than the file holds before the end chunk: the
 // decoder reads such a chunk over and over without end, so the file must never reach it.
+//
+// False too when a critical chunk up to the last of the pixel chunks fails its checksum. The
+// decoder stops with the last row (DecodePng), before it would read the checksum of the chunk
+// that holds it and the compressed stream's own check at its end, so it would take a file whose
+// pixels were damaged there; the PNG library refuses such a file, and so does this. The
+// transparency chunk's checksum the PNG library checks itself, dropping the chunk when it fails,
+// and what follows the pixels it never reads.
 bool KeepDecodedChunks(std::vector<Uint8>& b) {
     const size_t size = b.size();
     size_t at = 8, kept = 8;
+    bool pixelsSeen = false, pixelsPassed = false;
     while (at + 12 <= size) {
         const size_t length = BigEndian(b.data(), at, 4);
         if (length > size - at - 12) return false;
         const Uint8* type = b.data() + at + 4;
         const bool critical = (type[0] & 0x20) == 0;
         if (critical || SDL_memcmp(type, "tRNS", 4) == 0) {
+            const bool pixels = SDL_memcmp(type, "IDAT", 4) == 0;
+            pixelsPassed = pixelsPassed || (pixelsSeen && !pixels);
+            pixelsSeen = pixelsSeen || pixels;
+            if (critical && !pixelsPassed && !ChecksumHolds(b.data(), at, length)) return false;
             SDL_memmove(b.data() + kept, b.data() + at, 12 + length);
             kept += 12 + length;
         }
@@ -96,11 +114,14 @@ struct MemoryReader {
     size_t At;
 };
 
+void ReadFromMemory(png_structp png, MemoryReader& m, png_bytep out, png_size_t count) {
+    if (count > m.Size - m.At) png_error(png, "read past the end");
+    SDL_memcpy(out, m.Bytes + m.At, count);
+    m.At += count;
+}
+
 void PngRead(png_structp png, png_bytep out, png_size_t count) {
-    auto* m = static_cast<MemoryReader*>(png_get_io_ptr(png));
-    if (count > m->Size - m->At) png_error(png, "read past the end");
-    SDL_memcpy(out, m->Bytes + m->At, count);
-    m->At += count;
+    ReadFromMemory(png, *static_cast<MemoryReader*>(png_get_io_ptr(png)), out, count);
 }
 
 // Errors and warnings say nothing: a picture that cannot be read is simply not loaded.
@@ -156,10 +177,14 @@ long long InflatedRowBytes(png_structp png, png_infop info) {
     return bytes;
 }
 
+// A PNG's decoding. It lives in the caller of the function that sets the jump back (ReadPng), so
+// that all the decoding changes is still known, by the C rules, once the decoder has jumped.
 struct PngDecoding {
     MemoryReader Reader;
-    png_infop Info;
-    volatile bool ReadingRows;
+    png_infop Info = nullptr;
+    bool ReadingRows = false;
+    SDL_Surface* Surface = nullptr;
+    bool SetAside = false; // a surface was made for the picture, kept or not
 };
 
 // True once the decoder has made the last row of the last pass. What it reads after that (the
@@ -171,111 +196,137 @@ bool PngRowsDecoded(png_structp png, const PngDecoding& d) {
                                  : png_get_current_pass_number(png) >= 7);
 }
 
+// Stops the decoder, by an error, at its first read once the rows are made. What it had read
+// before is still inflated: the rest of the last read, at most 8 KB of the stream.
 void PngReadUntilTheRowsAreDecoded(png_structp png, png_bytep out, png_size_t count) {
-    if (PngRowsDecoded(png, *static_cast<PngDecoding*>(png_get_io_ptr(png)))) png_error(png, "rows decoded");
-    PngRead(png, out, count);
+    auto& d = *static_cast<PngDecoding*>(png_get_io_ptr(png));
+    if (PngRowsDecoded(png, d)) png_error(png, "rows decoded");
+    ReadFromMemory(png, d.Reader, out, count);
 }
 
-// Which colour of a PNG with a transparency chunk is keyed out, as the image library decides:
-// a palette whose alphas are all opaque but one keys that one (-1 for none: its alphas are
-// expanded instead); any other colour type keys the chunk's colour.
-int PngColourKey(png_structp png, png_infop info, int colourType, png_color_16p& colour) {
+// What the image library makes of a PNG's transparency chunk: a palette whose listed alphas are
+// all opaque but one clear entry keys that entry out, and one whose listed alphas are all opaque
+// shows as if it had no chunk; any other palette has its alphas made a channel. Every other colour
+// type keys the chunk's colour.
+enum class PngSeeThrough { Nothing, ColourKey, AlphaChannel };
+
+PngSeeThrough SeeThroughOf(png_structp png, png_infop info, int colourType, int& paletteKey,
+                           png_color_16p& colour) {
     png_bytep alphas = nullptr;
     int count = 0;
     png_get_tRNS(png, info, &alphas, &count, &colour);
-    if (colourType != PNG_COLOR_TYPE_PALETTE) return 0;
-    int key = -1;
+    if (colourType != PNG_COLOR_TYPE_PALETTE) return PngSeeThrough::ColourKey;
+    int clear = -1;
     for (int i = 0; i < count; ++i) {
         if (alphas[i] == 255) continue;
-        if (alphas[i] != 0 || key >= 0) return -1;
-        key = i;
+        if (alphas[i] != 0 || clear >= 0) return PngSeeThrough::AlphaChannel;
+        clear = i;
     }
-    return key;
+    paletteKey = clear;
+    return clear >= 0 ? PngSeeThrough::ColourKey : PngSeeThrough::Nothing;
 }
 
-// A PNG decoded as the image library decodes one: 16-bit samples cut to 8, rows packed a pixel a
-// byte, grey widened, a lone transparent colour made the surface's colour key and other
-// transparency an alpha channel, in the same surface formats and palettes. But the decoding ends
-// with its last row, and a file whose compressed rows could not hold its picture is refused
-// before the picture is set aside.
-SDL_Surface* DecodePng(const Uint8* b, size_t size) {
+// Decodes the picture into d.Surface, as the image library decodes one: 16-bit samples cut to 8,
+// rows packed a pixel a byte, grey widened, a lone transparent colour made the surface's colour
+// key and other transparency an alpha channel, in the same surface formats. It returns when the
+// decoder jumps back, on an error or when its last row is made, or when the decoding ends by
+// itself. Nothing here between setjmp and the jumps back may need destroying.
+void ReadPng(png_structp png, PngDecoding& d) {
+    if (setjmp(png_jmpbuf(png)) != 0) return;
+    png_set_read_fn(png, &d, PngReadUntilTheRowsAreDecoded);
+    png_read_info(png, d.Info);
+    if (InflatedRowBytes(png, d.Info) >
+        CompressedPixelBytes(d.Reader.Bytes, d.Reader.Size) * MaxDeflateRatio + MaxDeflateRatio)
+        png_error(png, "the rows are not in the file");
+    const int fileColourType = png_get_color_type(png, d.Info);
+    png_set_strip_16(png);
+    const int passes = png_set_interlace_handling(png);
+    png_set_packing(png);
+    if (fileColourType == PNG_COLOR_TYPE_GRAY) png_set_expand(png);
+    PngSeeThrough seeThrough = PngSeeThrough::Nothing;
+    int paletteKey = 0;
+    png_color_16p keyColour = nullptr;
+    if (png_get_valid(png, d.Info, PNG_INFO_tRNS)) {
+        seeThrough = SeeThroughOf(png, d.Info, fileColourType, paletteKey, keyColour);
+        if (seeThrough == PngSeeThrough::AlphaChannel) png_set_expand(png);
+    }
+    if (fileColourType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    png_read_update_info(png, d.Info);
+    // Colour channels lie in memory as R, G, B(, A); one or two channels take a palette.
+    const int channels = png_get_channels(png, d.Info);
+    std::array<Uint32, 4> masks{};
+    if (channels >= 3) {
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+        masks = {0x000000FF, 0x0000FF00, 0x00FF0000, channels == 4 ? 0xFF000000 : 0};
+#else
+        const int shift = channels == 4 ? 0 : 8;
+        masks = {0xFF000000 >> shift, 0x00FF0000 >> shift, 0x0000FF00 >> shift, 0x000000FF >> shift};
+#endif
+    }
+    d.Surface = SDL_CreateRGBSurface(0, static_cast<int>(png_get_image_width(png, d.Info)),
+                                     static_cast<int>(png_get_image_height(png, d.Info)),
+                                     png_get_bit_depth(png, d.Info) * channels, masks[0], masks[1], masks[2],
+                                     masks[3]);
+    if (!d.Surface) png_error(png, "no surface");
+    d.SetAside = true;
+    if (seeThrough == PngSeeThrough::ColourKey) {
+        const Uint32 keyed =
+            fileColourType == PNG_COLOR_TYPE_PALETTE
+                ? static_cast<Uint32>(paletteKey)
+                : SDL_MapRGB(d.Surface->format, static_cast<Uint8>(keyColour->red),
+                             static_cast<Uint8>(keyColour->green), static_cast<Uint8>(keyColour->blue));
+        SDL_SetColorKey(d.Surface, SDL_TRUE, keyed);
+    }
+    d.ReadingRows = true;
+    auto* pixels = static_cast<Uint8*>(d.Surface->pixels);
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < d.Surface->h; ++y)
+            png_read_row(png, pixels + static_cast<size_t>(y) * static_cast<size_t>(d.Surface->pitch),
+                         nullptr);
+}
+
+// The surface's palette as the image library fills it: a grey ramp for grey pictures, the file's
+// own colours for palette ones.
+void CopyPngPalette(png_structp png, png_infop info, SDL_Surface* surface) {
+    SDL_Palette* palette = surface->format->palette;
+    if (!palette) return;
+    png_colorp colours = nullptr;
+    int count = 0;
+    png_get_PLTE(png, info, &colours, &count);
+    if (png_get_color_type(png, info) == PNG_COLOR_TYPE_GRAY) {
+        palette->ncolors = 256;
+        for (int i = 0; i < 256; ++i)
+            palette->colors[i] = {static_cast<Uint8>(i), static_cast<Uint8>(i), static_cast<Uint8>(i), 255};
+    } else if (count > 0) {
+        palette->ncolors = count;
+        for (int i = 0; i < count; ++i)
+            palette->colors[i] = {colours[i].red, colours[i].green, colours[i].blue, palette->colors[i].a};
+    }
+}
+
+} // namespace
+
+// A PNG decoded as the image library decodes one, but only as far as its last row, and a file
+// whose compressed rows could not hold its picture is refused before the picture is set aside.
+SDL_Surface* platform::DecodePng(const Uint8* b, size_t size, PngDecodeWork* work) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFail, PngWarn);
     if (!png) return nullptr;
-    png_infop info = png_create_info_struct(png);
-    PngDecoding decoding{{b, size, 0}, info, false};
-    std::vector<png_bytep> rows;
-    SDL_Surface* volatile surface = nullptr;
-    if (info && setjmp(png_jmpbuf(png)) == 0) {
-        png_set_read_fn(png, &decoding, PngReadUntilTheRowsAreDecoded);
-        png_read_info(png, info);
-        if (InflatedRowBytes(png, info) > CompressedPixelBytes(b, size) * MaxDeflateRatio + MaxDeflateRatio)
-            png_error(png, "the rows are not in the file");
-        const int fileColourType = png_get_color_type(png, info);
-        png_set_strip_16(png);
-        png_set_interlace_handling(png);
-        png_set_packing(png);
-        if (fileColourType == PNG_COLOR_TYPE_GRAY) png_set_expand(png);
-        int key = -1;
-        png_color_16p keyColour = nullptr;
-        if (png_get_valid(png, info, PNG_INFO_tRNS)) {
-            key = PngColourKey(png, info, fileColourType, keyColour);
-            if (key < 0) png_set_expand(png);
-        }
-        if (fileColourType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-        png_read_update_info(png, info);
-        // Colour channels lie in memory as R, G, B(, A); one or two channels take a palette.
-        const int channels = png_get_channels(png, info);
-        std::array<Uint32, 4> masks{};
-        if (channels >= 3) {
-#if SDL_BYTEORDER == SDL_LIL_ENDIAN
-            masks = {0x000000FF, 0x0000FF00, 0x00FF0000, channels == 4 ? 0xFF000000 : 0};
-#else
-            const int shift = channels == 4 ? 0 : 8;
-            masks = {0xFF000000 >> shift, 0x00FF0000 >> shift, 0x0000FF00 >> shift, 0x000000FF >> shift};
-#endif
-        }
-        surface = SDL_CreateRGBSurface(0, static_cast<int>(png_get_image_width(png, info)),
-                                       static_cast<int>(png_get_image_height(png, info)),
-                                       png_get_bit_depth(png, info) * channels, masks[0], masks[1], masks[2],
-                                       masks[3]);
-        if (!surface) png_error(png, "no surface");
-        if (key >= 0) {
-            const Uint32 keyed =
-                fileColourType == PNG_COLOR_TYPE_PALETTE
-                    ? static_cast<Uint32>(key)
-                    : SDL_MapRGB(surface->format, static_cast<Uint8>(keyColour->red),
-                                 static_cast<Uint8>(keyColour->green), static_cast<Uint8>(keyColour->blue));
-            SDL_SetColorKey(surface, SDL_TRUE, keyed);
-        }
-        rows.resize(static_cast<size_t>(surface->h));
-        for (int y = 0; y < surface->h; ++y)
-            rows[static_cast<size_t>(y)] = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-        decoding.ReadingRows = true;
-        png_read_image(png, rows.data());
-    } else if (surface && !PngRowsDecoded(png, decoding)) {
+    PngDecoding d{{b, size, 0}, png_create_info_struct(png)};
+    if (d.Info) ReadPng(png, d);
+    // The decoder is stopped by a jump once its last row is made, so a picture that loads comes
+    // back from ReadPng as an error would: it is whole when its rows are, however ReadPng ended.
+    SDL_Surface* surface = d.Surface;
+    if (surface && !PngRowsDecoded(png, d)) {
         SDL_FreeSurface(surface);
         surface = nullptr;
     }
-    if (surface && surface->format->palette) {
-        SDL_Palette* palette = surface->format->palette;
-        png_colorp colours = nullptr;
-        int count = 0;
-        png_get_PLTE(png, info, &colours, &count);
-        if (png_get_color_type(png, info) == PNG_COLOR_TYPE_GRAY) {
-            palette->ncolors = 256;
-            for (int i = 0; i < 256; ++i)
-                palette->colors[i] = {static_cast<Uint8>(i), static_cast<Uint8>(i), static_cast<Uint8>(i),
-                                      255};
-        } else if (count > 0) {
-            palette->ncolors = count;
-            for (int i = 0; i < count; ++i)
-                palette->colors[i] = {colours[i].red, colours[i].green, colours[i].blue,
-                                      palette->colors[i].a};
-        }
-    }
-    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    if (surface) CopyPngPalette(png, d.Info, surface);
+    if (work) *work = {d.Reader.At, d.SetAside};
+    png_destroy_read_struct(&png, d.Info ? &d.Info : nullptr, nullptr);
     return surface;
 }
+
+namespace {
 
 struct JpegFailure {
     jpeg_error_mgr Manager;
