@@ -53,6 +53,7 @@ class StagePipes : public ::testing::Test {
         std::snprintf(GameConfig.DirectoryOfMap, sizeof GameConfig.DirectoryOfMap, "%s", savedDir);
     }
     void UseMapFolder(const std::string& dir) {
+        ASSERT_FALSE(dir.empty());
         std::snprintf(GameConfig.DirectoryOfMap, sizeof GameConfig.DirectoryOfMap, "%s", dir.c_str());
     }
     // Down into the stage pipe until the frame of the trip.
@@ -188,7 +189,7 @@ TEST(Passages, ASingleTapAtASidePipeDoesNotEnterIt) {
 TEST_F(StagePipes, APipeToAnotherStageKeepsThePlayerAndPlacesItAtTheDestination) {
     const std::string second =
         StageText({"", "", "", "", "", "", "", "", "", "PL", Ground()}, "[TIME MAX] = 77\n");
-    UseMapFolder(StageFolderWith({{2, second}}));
+    ASSERT_NO_FATAL_FAILURE(UseMapFolder(StageFolderWith({{2, second}})));
     PlayStageText(PipeStage("2, 10, 5"));
     Player.Hp = 7;
     Player.Keys[1] = 2;
@@ -205,7 +206,7 @@ TEST_F(StagePipes, APipeToAnotherStageKeepsThePlayerAndPlacesItAtTheDestination)
 
 TEST_F(StagePipes, ADestinationCellOutsideTheDestinationStageIsNotUsed) {
     const std::string second = StageText({"", "", "", "", "", "", "", "", "", "PL", Ground()});
-    UseMapFolder(StageFolderWith({{2, second}}));
+    ASSERT_NO_FATAL_FAILURE(UseMapFolder(StageFolderWith({{2, second}})));
     // Column 70 and row 40 lie inside the three-screen source, outside the one-screen destination.
     PlayStageText(StageText({"",        "", "", "",       "", "", "", "", "", Put("PL", 5, "AH"),
                              Ground(3), "", "", "",       "", "", "", "", "", "",
@@ -235,9 +236,9 @@ TEST_F(StagePipes, APipeToAStageThatCannotBeReadLeavesThePlayerWhereItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.file.empty())
-            UseMapFolder(StageFolderWith({}));
+            ASSERT_NO_FATAL_FAILURE(UseMapFolder(StageFolderWith({})));
         else
-            UseMapFolder(StageFolderWith({{3, c.file}}));
+            ASSERT_NO_FATAL_FAILURE(UseMapFolder(StageFolderWith({{3, c.file}})));
         Stages[3].TimeMax = 123;
         PlayStageText(PipeStage("3, 10, 5"));
         const int32_t restartX = GameState.RestartX;

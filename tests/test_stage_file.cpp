@@ -15,6 +15,7 @@
 #include "data/stage_file.h"
 #include "game_harness.h"
 #include "platform/platform.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -44,13 +45,20 @@ class StageFileTest : public ::testing::Test {
     }
 };
 
-// Writes a generated stage file (ASCII only, CRLF) and returns its path.
+// Writes a generated stage file (ASCII only, CRLF) into the test program's temporary folder and
+// returns its path; "" (the test failed, saying why) when it cannot be written.
 std::string WriteTemp(const char* name, const std::string& text) {
-    std::string path = ::testing::TempDir() + name;
+    if (!ProgramTempFolder().Made()) {
+        ADD_FAILURE() << "no temporary folder for " << name;
+        return "";
+    }
+    const std::string path = ProgramTempFolder().File(name);
     FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-    return path;
+    const bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    const bool closed = f && std::fclose(f) == 0;
+    if (written && closed) return path;
+    ADD_FAILURE() << "cannot write " << path;
+    return "";
 }
 
 // One block of 31 lines whose cell (0, 0) holds the given code and every other cell 00.
@@ -393,7 +401,8 @@ TEST_F(StageFileTest, ScreenCountsOfZeroOrTooManyAreBounded) {
     // Counts set outside the reader are bounded at placement too.
     Stages[8].MapsetYNum = 0;
     Stages[8].MapchipNum = -7;
-    std::string path = WriteTemp("/one_block.txt", Block(9) + "<--- MAP DATA END --->\r\n");
+    std::string path = WriteTemp("one_block.txt", Block(9) + "<--- MAP DATA END --->\r\n");
+    ASSERT_FALSE(path.empty());
     EXPECT_EQ(ReadStageFile(path.c_str(), 8), 0);
     EXPECT_EQ(MapCodes[0][0][0][0], 9);
 }
@@ -403,7 +412,8 @@ TEST_F(StageFileTest, TooManyBlocksStayInsideTheGrid) {
     std::string text;
     for (int n = 0; n < 120; ++n) text += Block(n % 100);
     text += "<--- MAP DATA END --->\r\n[MAPSET Y NUM] = 10\r\n[MAPCHIP NUM] = 10\r\n";
-    std::string path = WriteTemp("/many_blocks.txt", text);
+    std::string path = WriteTemp("many_blocks.txt", text);
+    ASSERT_FALSE(path.empty());
     ASSERT_EQ(ReadStageFile(path.c_str(), 7), 0);
     EXPECT_EQ(MapCodes[0][0][0][0], 0);
     EXPECT_EQ(MapCodes[3][0][0][0], 3);
@@ -416,7 +426,8 @@ TEST_F(StageFileTest, BlocksBeyondTheTenthColumnAreIgnored) {
     std::string text;
     for (int n = 0; n < 12; ++n) text += Block(n + 1, n != 11);
     text += "<--- MAP DATA END --->\r\n[MAPSET Y NUM] = 1\r\n[MAPCHIP NUM] = 10\r\n";
-    std::string path = WriteTemp("/wide_stage.txt", text);
+    std::string path = WriteTemp("wide_stage.txt", text);
+    ASSERT_FALSE(path.empty());
     ASSERT_EQ(ReadStageFile(path.c_str(), 7), 0);
     EXPECT_EQ(MapCodes[0][9][0][0], 10);
     EXPECT_EQ(MapCodes[1][0][0][0], Marker);
@@ -424,7 +435,8 @@ TEST_F(StageFileTest, BlocksBeyondTheTenthColumnAreIgnored) {
     text.clear();
     for (int n = 0; n < 3; ++n) text += Block(n + 1, n != 2);
     text += "<--- MAP DATA END --->\r\n[MAPCHIP NUM] = 2\r\n";
-    path = WriteTemp("/broken_extra.txt", text);
+    path = WriteTemp("broken_extra.txt", text);
+    ASSERT_FALSE(path.empty());
     EXPECT_EQ(ReadStageFile(path.c_str(), 7), -1);
 }
 

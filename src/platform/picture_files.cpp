@@ -43,11 +43,14 @@ constexpr long long MaxPictureFileBytes = 1LL << 28;
 // what they take. The work may reach, for every block of the picture, what a scan a coefficient and
 // a scan to refine each spend: 128 x (1 + 3). A baseline picture spends 67, the usual progression
 // 163 to 209, a scan a band of coefficients about 125, and the usual progression with its last scan
-// sent 40 times more 1946. Spent whole the costliest way, on scans of the DC coefficients alone,
-// the budget decodes in under four times the usual progression's time. An arithmetic-coded pass
-// costs two to four times a Huffman-coded one (a DC pass 84 ns a block against 22) and counts
-// twice: a scan a coefficient still fits, and the costliest file of that coding stays within about
-// three times its usual progression, where counted once it took almost five.
+// sent 40 times more 1946. Spent whole the costliest way, on scans of the DC coefficients alone
+// (8192 x 4096 pixels in three full components, the usual progression and 87 DC scans more), the
+// budget decodes in up to about 5.5 times the usual progression's time, on a smooth picture whose
+// usual scans cost least; the game takes 2.7 times as long to reach its title on a noisy picture,
+// up to about 4 times on a smooth one. An arithmetic-coded pass costs two to four times a
+// Huffman-coded one (a DC pass 84 ns a block against 22) and counts twice: a scan a coefficient
+// still fits, and the costliest file of that coding stays within about three times its usual
+// progression, where counted once it took almost five.
 constexpr long long JpegBlockPassCost = 3;
 constexpr long long JpegArithmeticPassWeight = 2;
 constexpr long long JpegWorkPerPictureBlock = 2 * 64 * (1 + JpegBlockPassCost);

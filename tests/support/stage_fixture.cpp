@@ -14,6 +14,7 @@
 #include "player/player.h"
 #include "player_fixture.h"
 #include "shell/stage_driver.h"
+#include "temp_folder.h"
 #include "world/actors.h"
 
 namespace {
@@ -72,13 +73,14 @@ std::string Put(std::string row, int col, const std::string& codes) {
 int ReadStageText(const std::string& text, int stage) {
     // Nothing of an earlier test's stage carries over.
     if (stage >= 0 && stage <= StageCount) Stages[stage] = StageInfo{};
-    char path[] = "/tmp/orv_stage_XXXXXX";
-    const int fd = mkstemp(path);
+    if (!ProgramTempFolder().Made()) return -1;
+    std::string path = ProgramTempFolder().File("stage_XXXXXX");
+    const int fd = mkstemp(path.data());
     if (fd < 0) return -1;
     const ssize_t written = write(fd, text.data(), text.size());
     close(fd);
-    const int result = written == static_cast<ssize_t>(text.size()) ? ReadStageFile(path, stage) : -1;
-    unlink(path);
+    const int result = written == static_cast<ssize_t>(text.size()) ? ReadStageFile(path.c_str(), stage) : -1;
+    unlink(path.c_str());
     return result;
 }
 
@@ -119,15 +121,26 @@ int PlayerBottom() {
 }
 
 std::string StageFolderWith(std::initializer_list<std::pair<int, std::string>> stages) {
-    char dir[] = "/tmp/orv_maps_XXXXXX";
-    if (!mkdtemp(dir)) return "";
+    // Each folder a fresh one inside the program's, so a stage left out has no file there.
+    if (!ProgramTempFolder().Made()) {
+        ADD_FAILURE() << "no temporary folder for the map folder";
+        return "";
+    }
+    std::string dir = ProgramTempFolder().File("maps_XXXXXX");
+    if (!mkdtemp(dir.data())) {
+        ADD_FAILURE() << "cannot make " << dir;
+        return "";
+    }
     for (const auto& [stage, text] : stages) {
         char name[32];
         StageFileName(stage, name, sizeof name);
-        const std::string path = std::string(dir) + name;
-        if (FILE* f = std::fopen(path.c_str(), "wb")) {
-            std::fwrite(text.data(), 1, text.size(), f);
-            std::fclose(f);
+        const std::string path = dir + name;
+        FILE* f = std::fopen(path.c_str(), "wb");
+        const bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+        const bool closed = f && std::fclose(f) == 0;
+        if (!written || !closed) {
+            ADD_FAILURE() << "cannot write " << path;
+            return "";
         }
     }
     return dir;

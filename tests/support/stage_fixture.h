@@ -35,5 +35,7 @@ void StageFrames(int n, std::initializer_list<int> down = {});
 int PlayerBottom();
 
 // A scratch map folder holding the given stage files under their own names ("/1-2.txt" for
-// stage 2); stages not listed have no file there. Its path, for GameConfig.DirectoryOfMap.
+// stage 2); stages not listed have no file there. Its path, for GameConfig.DirectoryOfMap. It lies
+// in the test program's temporary folder and goes with it; "" (the test failed, saying why) when
+// it cannot be made.
 std::string StageFolderWith(std::initializer_list<std::pair<int, std::string>> stages);
