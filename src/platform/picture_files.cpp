@@ -237,6 +237,9 @@ PngSeeThrough SeeThroughOf(png_structp png, png_infop info, int colourType, int&
 void ReadPng(png_structp png, PngDecoding& d) {
     if (setjmp(png_jmpbuf(png)) != 0) return;
     png_set_read_fn(png, &d, PngReadUntilTheRowsAreDecoded);
+    // Every critical chunk it reads had its checksum checked before (KeepDecodedChunks): the
+    // decoder need not work them out a second time.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_DEFAULT);
     png_read_info(png, d.Info);
     if (InflatedRowBytes(png, d.Info) >
         CompressedPixelBytes(d.Reader.Bytes, d.Reader.Size) * MaxDeflateRatio + MaxDeflateRatio)
