@@ -1,5 +1,6 @@
 // Sound handles with the silent audio driver: loading, playing, stopping and the state checks.
 #include "platform/platform.h"
+#include "platform/platform_internal.h"
 #include "temp_folder.h"
 
 #include <SDL.h>
@@ -238,7 +239,8 @@ TEST_F(PlatformSound, BrokenSoundFilesAreRefusedOrSilent) {
 // WAVs that SDL reads but the mixer cannot play give no handle; the shapes beside them load and play
 // as what they are, a looped one still playing after a wait longer than the short ones last and
 // than a stream that gives up goes on for. The long ones here are at low rates to stay small, but
-// for those at the stream's top rates (14 to 21 MB each: a stream fails by its rate, not its size).
+// for those at and past the stream's top rate (14 to 21 MB each: a stream fails by its rate, not its
+// size, and a file past it is refused held by the bytes its conversion takes).
 TEST_F(PlatformSound, WavsTheMixerCannotPlayGetNoHandleAndTheirNeighboursPlay) {
     auto silence = [](size_t bytes) { return std::string(bytes, '\x80'); };
     struct Case {
@@ -297,12 +299,17 @@ TEST_F(PlatformSound, WavsTheMixerCannotPlayGetNoHandleAndTheirNeighboursPlay) {
         {"1 MHz", WavBytes({.Rate = 1000000, .Bits = 8, .Samples = silence(20000)}), true, false},
         {"32 times the mixer's rate for 10 s",
          WavBytes({.Rate = 32 * 44100, .Bits = 8, .Samples = silence(32 * 44100 * 10 + 1)}), true, true},
-        {"1.75 MHz for 10 s, which the stream carries only just, held",
-         WavBytes({.Rate = 1750000, .Bits = 8, .Samples = silence(1750000 * 10 + 1)}), true, false},
-        {"1.9 MHz for 10 s, faster than the stream gives a sample at, held",
-         WavBytes({.Rate = 1900000, .Bits = 8, .Samples = silence(1900000 * 10 + 1)}), true, false},
-        {"2097151 Hz for 10 s, held",
-         WavBytes({.Rate = 2097151, .Bits = 8, .Samples = silence(size_t{2097151} * 10 + 1)}), true, false},
+        {"1 Hz over 32 times the mixer's rate for 10 s, 226 MB to convert held",
+         WavBytes({.Rate = 32 * 44100 + 1, .Bits = 8, .Samples = silence((32 * 44100 + 1) * 10 + 1)}), false,
+         false},
+        {"1.5 MHz for 2 s, held in 48 MB",
+         WavBytes({.Rate = 1500000, .Bits = 8, .Samples = silence(1500000 * 2)}), true, false},
+        {"1.75 MHz for 10 s, which the stream carries only just, 280 MB to convert held",
+         WavBytes({.Rate = 1750000, .Bits = 8, .Samples = silence(1750000 * 10 + 1)}), false, false},
+        {"1.9 MHz for 10 s, faster than the stream gives a sample at, 304 MB to convert held",
+         WavBytes({.Rate = 1900000, .Bits = 8, .Samples = silence(1900000 * 10 + 1)}), false, false},
+        {"2097151 Hz for 10 s, 336 MB to convert held",
+         WavBytes({.Rate = 2097151, .Bits = 8, .Samples = silence(size_t{2097151} * 10 + 1)}), false, false},
     };
     const int other = LoadSoundMem(WriteWav("other.wav", 12, 8000).c_str());
     ASSERT_NE(other, -1);
@@ -433,6 +440,60 @@ TEST_F(PlatformSound, VolumesAreClampedAndDeletedHandlesAreGone) {
 TEST_F(PlatformSound, BackslashPathsFindTheFile) {
     WriteWav("Se_Jump.wav", 0.1);
     EXPECT_NE(LoadSoundMem((TempDir() + "\\se_jump.WAV").c_str()), -1);
+}
+
+// The judgement of a WAV by its samples alone, for mixers the silent driver does not open: whether
+// its conversion fits held (all its samples at once) and whether the stream carries it. A real rate
+// holds and streams in any buffer SDL counts while it grows no more than a real sound does on that
+// mixer; a file slower than that, or faster than the stream carries, converts in 64 MB at most.
+TEST(PlatformSoundJudgement, HeldAndStreamedConversionsByTheMixersRate) {
+    struct Case {
+        const char* What;
+        int MixerRate;
+        Uint16 Format;
+        Uint8 Channels;
+        int Rate;
+        Sint64 Bytes;
+        bool Held;    // fits when held
+        bool Streams; // the stream carries it
+    };
+    const Case cases[] = {
+        {"60 s at 32 times the mixer's rate, 85 MB", 44100, AUDIO_U8, 1, 1411200, Sint64{1411200} * 60, true,
+         true},
+        {"60 s at 1 Hz over 32 times, 1.35 GB to convert held", 44100, AUDIO_U8, 1, 1411201,
+         Sint64{1411201} * 60, false, false},
+        {"40 s at 1.5 MHz", 44100, AUDIO_U8, 1, 1500000, Sint64{1500000} * 40, false, false},
+        {"30 s at 2 MHz", 44100, AUDIO_U8, 1, 2000000, Sint64{2000000} * 30, false, false},
+        {"60 s at 2097151 Hz", 44100, AUDIO_U8, 1, 2097151, Sint64{2097151} * 60, false, false},
+        {"4 MB at 1.5 MHz, held in 64 MB", 44100, AUDIO_U8, 1, 1500000, Sint64{4} << 20, true, false},
+        {"a byte more at 1.5 MHz", 44100, AUDIO_U8, 1, 1500000, (Sint64{4} << 20) + 1, false, false},
+        {"600 s at 4000 Hz, 460 MB held as it grows 192 times", 44100, AUDIO_U8, 1, 4000, 4000 * 600, true,
+         true},
+        {"60 s of 8 channels of float at 384 kHz, 737 MB", 44100, AUDIO_F32SYS, 8, 384000,
+         Sint64{384000} * 32 * 60, true, true},
+        {"90 s of 8 channels of float at 384 kHz, more than SDL counts held", 44100, AUDIO_F32SYS, 8, 384000,
+         Sint64{384000} * 32 * 90, false, true},
+        {"9 channels", 44100, AUDIO_U8, 9, 8000, 9 * 8000 * 12, false, false},
+        {"22050 Hz mixer: 60 s at 32 times its rate", 22050, AUDIO_U8, 1, 705600, 705600 * 60, true, true},
+        {"22050 Hz mixer: 60 s at 1 Hz over 32 times", 22050, AUDIO_U8, 1, 705601, 705601 * 60, false, false},
+        {"22050 Hz mixer: 600 s at 2000 Hz grows 192 times, within the bound it never goes below", 22050,
+         AUDIO_U8, 1, 2000, 2000 * 600, true, true},
+        {"192 kHz mixer: 60 s at 4000 Hz grows 768 times, as a real sound does there", 192000, AUDIO_U8, 1,
+         4000, 4000 * 60, true, true},
+        {"192 kHz mixer: 60 s at 1000 Hz grows 3072 times, 184 MB held, a piece in 12 MB", 192000, AUDIO_U8,
+         1, 1000, 1000 * 60, false, true},
+        {"192 kHz mixer: 30 s at 2 MHz, 11 times its rate", 192000, AUDIO_U8, 1, 2000000,
+         Sint64{2000000} * 30, true, true},
+    };
+    for (const Case& c : cases) {
+        const platform::MixerOutput mixer{.Rate = c.MixerRate, .Format = AUDIO_S16SYS, .Channels = 2};
+        SDL_AudioSpec spec{};
+        spec.freq = c.Rate;
+        spec.format = c.Format;
+        spec.channels = c.Channels;
+        EXPECT_EQ(platform::ConversionFits(spec, c.Bytes, mixer), c.Held) << c.What;
+        EXPECT_EQ(platform::StreamCarries(spec, static_cast<Uint32>(c.Bytes), mixer), c.Streams) << c.What;
+    }
 }
 
 TEST(PlatformSoundBeforeStart, LoadsNeedTheStart) {

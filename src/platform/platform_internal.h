@@ -73,6 +73,19 @@ SDL_Surface* DecodePng(const Uint8* bytes, size_t size, PngDecodeWork* work = nu
 // The picture file decoded, when it is a picture of a size the game can hold; nullptr otherwise.
 SDL_Surface* DecodePicture(const std::string& file, long long fileSize);
 
+// What the mixer outputs, as the device gave it (not always the rate asked for).
+struct MixerOutput {
+    int Rate = 0;
+    Uint16 Format = 0;
+    int Channels = 0;
+};
+// Whether a WAV's play can convert bytesAtOnce of its samples (spec: as SDL read them) at once
+// into what the mixer outputs: all of them when it is held, a stream's reads when it streams.
+bool ConversionFits(const SDL_AudioSpec& spec, Sint64 bytesAtOnce, const MixerOutput& mixer);
+// Whether the mixer's stream carries a long WAV of these samples, from a file that holds them as
+// SDL decoded them; one it does not carry is held, and judged by ConversionFits as a held sound.
+bool StreamCarries(const SDL_AudioSpec& spec, Uint32 bytes, const MixerOutput& mixer);
+
 // A path as the game wrote it ("\" or "/", any letter case) to one that opens here.
 std::string ResolvePath(const char* path);
 

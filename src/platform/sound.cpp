@@ -13,8 +13,8 @@
 // and the stream can carry the file (its rate, and what it converts at once); any other long WAV
 // is held as SDL decoded it. A WAV is judged at load by the conversion its play will use, from what
 // SDL read to what the mixer outputs: one that conversion cannot carry (more than 8 channels, for
-// one, or a buffer past the bound for what it converts at once) gets no handle rather than one that
-// never plays.
+// one, or a buffer past the bound for what it converts at once, which is tighter for a file too slow
+// or too fast to be a real sound) gets no handle rather than one that never plays.
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 
@@ -56,12 +56,13 @@ constexpr Sint64 StreamPieceFrames = 4096;
 // anything the stream gathers this many of the file's frames when it raises the rate, and this many
 // of the mixer's (times the ratio of the file's) when it lowers it.
 constexpr Sint64 ResamplerReachFrames = 512;
-// A long WAV streams only at up to this many times the mixer's rate, and is held when faster. The
-// stream's first conversion brings no sample, so its first sample waits for two gatherings, and
-// the mixer takes more than ten reads in a row that bring none as the end of the music. Two
-// gatherings fit in ten reads up to 40 times the mixer's rate (1.76 MHz at 44100 Hz); at 43 times
-// (1.9 MHz) the music ended after a tenth of a second, its play answered as begun. Up to 32 times
-// they take eight reads at most, whatever rate the device gives the mixer.
+// A long WAV streams only at up to this many times the mixer's rate. The stream's first conversion
+// brings no sample, so its first sample waits for two gatherings, and the mixer takes more than ten
+// reads in a row that bring none as the end of the music. Two gatherings fit in ten reads up to 40
+// times the mixer's rate (1.76 MHz at 44100 Hz); at 43 times (1.9 MHz) the music ended after a
+// tenth of a second, its play answered as begun. Up to 32 times they take eight reads at most,
+// whatever rate the device gives the mixer. A faster WAV is held, where it converts in 64 MB at
+// most, as no real sound is that fast (ConversionFits).
 constexpr Sint64 MaxStreamRateRatio = 32;
 
 struct SoundEntry {
@@ -142,12 +143,7 @@ void FreeEntry(SoundEntry& e, int index) {
     e = SoundEntry{};
 }
 
-// What the mixer outputs, as the device gave it (not always the rate asked for).
-struct MixerOutput {
-    int Rate = 0;
-    Uint16 Format = 0;
-    int Channels = 0;
-};
+using platform::MixerOutput;
 
 bool QueryMixer(MixerOutput& out) {
     return Mix_QuerySpec(&out.Rate, &out.Format, &out.Channels) && out.Rate > 0;
@@ -155,10 +151,9 @@ bool QueryMixer(MixerOutput& out) {
 
 // The conversion of a WAV's samples, as SDL read them, into what the mixer outputs: the one a held
 // WAV's first play makes, and the judge of every WAV at load.
-bool MixerConversion(const SDL_AudioSpec& spec, SDL_AudioCVT& cvt) {
-    MixerOutput mixer;
-    return QueryMixer(mixer) && SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, mixer.Format,
-                                                  static_cast<Uint8>(mixer.Channels), mixer.Rate) >= 0;
+bool MixerConversion(const SDL_AudioSpec& spec, const MixerOutput& mixer, SDL_AudioCVT& cvt) {
+    return SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, mixer.Format,
+                             static_cast<Uint8>(mixer.Channels), mixer.Rate) >= 0;
 }
 
 // The mixer's samples of a WAV effect, made from the file's on the first play.
@@ -166,7 +161,8 @@ bool MakeChunk(SoundEntry& e) {
     if (e.Chunk || e.Empty) return true;
     if (!e.Wav) return false;
     SDL_AudioCVT cvt;
-    if (!MixerConversion(e.WavSpec, cvt)) return false;
+    MixerOutput mixer;
+    if (!QueryMixer(mixer) || !MixerConversion(e.WavSpec, mixer, cvt)) return false;
     cvt.len = static_cast<int>(e.WavBytes);
     cvt.buf =
         static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult)));
@@ -232,12 +228,12 @@ SoundFormat FormatOf(const std::string& file) {
 // A WAV file as SDL reads it, samples and all; false when SDL refuses it or the mixer cannot take
 // what SDL read. SDL reads up to 255 channels, and decodes a-law, mu-law and IMA ADPCM into 16-bit
 // samples in as many; its converter takes 8.
-bool ReadWav(const std::string& file, SoundEntry& e) {
+bool ReadWav(const std::string& file, const MixerOutput& mixer, SoundEntry& e) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (!rw || !SDL_LoadWAV_RW(rw, 1, &e.WavSpec, &e.Wav, &e.WavBytes)) return false;
     SDL_AudioCVT cvt;
     if (e.WavSpec.channels == 0 || e.WavSpec.freq <= 0 || e.WavSpec.freq >= MaxWavRate ||
-        !MixerConversion(e.WavSpec, cvt)) {
+        !MixerConversion(e.WavSpec, mixer, cvt)) {
         SDL_FreeWAV(e.Wav);
         e.Wav = nullptr;
         return false;
@@ -405,54 +401,61 @@ double Seconds(const SoundEntry& e) {
     return e.WavBytes / (static_cast<double>(e.WavSpec.freq) * FrameBytes(e.WavSpec));
 }
 
-// Whether a WAV's play can convert what it converts at once, bytesAtOnce of its samples (all of
-// them when held, StreamBytesAtOnce when streamed): SDL converts in a buffer of len * len_mult bytes
-// that it counts in an int, and past that it writes outside the buffer (a 12 KB 24-bit WAV at 1 Hz,
-// held because SDL widens its samples, crashed its first play). The buffer is bounded besides: real
-// sounds grow little on the way to the mixer (8-bit mono at 8000 Hz 96 times at 44100 Hz, at
-// 4000 Hz 192; 768 on a 192 kHz mixer, 3 MB for a stream piece), but a file at a few hertz grows
-// hundreds of thousands of times, so that 9 KB held would take a gigabyte, and a 40 KB stream at
-// 1 Hz took 1.8 GB as it looped. Past 256 times (at a mixer rate of 44100 Hz, and as many times more
-// as a faster mixer grows real sounds), a play converts in 64 MB at most.
+// SDL converts a WAV's samples for its play in a buffer of len * len_mult bytes that it counts in an
+// int, and past that it writes outside the buffer (a 12 KB 24-bit WAV at 1 Hz, held because SDL
+// widens its samples, crashed its first play). The buffer is bounded besides, to 64 MB, for a WAV at
+// a rate no real sound has. Real sounds grow little on the way to the mixer (8-bit mono at 8000 Hz
+// 96 times at 44100 Hz, at 4000 Hz 192; 768 on a 192 kHz mixer, 3 MB for a stream piece) and are no
+// faster than the stream carries (MaxStreamRateRatio: 705.6 kHz even on a 22050 Hz mixer, where real
+// files reach 384 kHz): a WAV that grows at most 256 times (on a mixer at 44100 Hz or slower, and as
+// many times more as a faster mixer grows real sounds) at no more than that rate converts in any
+// buffer SDL counts. A file at a few hertz grows hundreds of thousands of times, so that 9 KB held
+// would take a gigabyte, and a 40 KB stream at 1 Hz took 1.8 GB as it looped. A file faster than the
+// stream carries grows only 16 times in 8-bit mono, but it is held, and its samples are tens of times
+// what it plays as: 60 s at 1.4 MHz (85 MB) converted in a 1.35 GB buffer, and the game peaked at
+// 820 MB for the 10 MB the song plays as. Held, such a file converts in 64 MB at most (2.8 s of 8-bit
+// mono at 1.5 MHz), and a long one gets no handle.
 constexpr Sint64 MaxConversionGrowth = 256;
 constexpr Sint64 MaxConversionBytes = Sint64{64} << 20;
 constexpr Sint64 GrowthMixerRate = 44100;
 
-bool ConversionFits(const SoundEntry& e, Sint64 bytesAtOnce) {
-    SDL_AudioCVT cvt;
-    MixerOutput mixer;
-    if (!MixerConversion(e.WavSpec, cvt) || !QueryMixer(mixer)) return false;
-    const Sint64 buffer = bytesAtOnce * cvt.len_mult;
-    const Sint64 growth =
-        MaxConversionGrowth * std::max<Sint64>(mixer.Rate, GrowthMixerRate) / GrowthMixerRate;
-    return buffer <= static_cast<Sint64>(SDL_MAX_SINT32) &&
-           (cvt.len_mult <= growth || buffer <= MaxConversionBytes);
-}
-
 // The bytes of a streamed WAV's samples the stream converts at once: a read of them (a piece, or the
 // whole file when shorter), or what it gathers before it converts anything when that is more.
-Sint64 StreamBytesAtOnce(const SoundEntry& e, int mixerRate) {
-    const Sint64 rate = e.WavSpec.freq;
+Sint64 StreamBytesAtOnce(const SDL_AudioSpec& spec, Uint32 bytes, int mixerRate) {
+    const Sint64 rate = spec.freq;
     const Sint64 gathered = rate == mixerRate  ? 0
                             : rate < mixerRate ? ResamplerReachFrames
                                                : (ResamplerReachFrames * rate + mixerRate - 1) / mixerRate;
-    const Sint64 frames = e.WavBytes / FrameBytes(e.WavSpec);
-    return std::max(std::min(frames, StreamPieceFrames), gathered) * FrameBytes(e.WavSpec);
+    const Sint64 frames = bytes / FrameBytes(spec);
+    return std::max(std::min(frames, StreamPieceFrames), gathered) * FrameBytes(spec);
 }
 
-// Whether the stream carries a long WAV: it has the frames the stream needs to loop, a rate the
-// stream reaches its first sample at, and pieces its conversion fits.
-bool StreamCarries(const SoundEntry& e) {
-    MixerOutput mixer;
-    return e.WavBytes / FrameBytes(e.WavSpec) >= MinStreamFrames && QueryMixer(mixer) &&
-           e.WavSpec.freq <= MaxStreamRateRatio * mixer.Rate &&
-           ConversionFits(e, StreamBytesAtOnce(e, mixer.Rate));
+} // namespace
+
+bool platform::ConversionFits(const SDL_AudioSpec& spec, Sint64 bytesAtOnce, const MixerOutput& mixer) {
+    SDL_AudioCVT cvt;
+    if (!MixerConversion(spec, mixer, cvt) || bytesAtOnce > SDL_MAX_SINT32 / cvt.len_mult) return false;
+    const Sint64 buffer = bytesAtOnce * cvt.len_mult;
+    const Sint64 growth =
+        MaxConversionGrowth * std::max<Sint64>(mixer.Rate, GrowthMixerRate) / GrowthMixerRate;
+    const bool realRate = cvt.len_mult <= growth && spec.freq <= MaxStreamRateRatio * mixer.Rate;
+    return realRate || buffer <= MaxConversionBytes;
 }
+
+// The stream carries a long WAV when it has the frames the stream needs to loop, a rate the stream
+// reaches its first sample at, and pieces whose conversion fits.
+bool platform::StreamCarries(const SDL_AudioSpec& spec, Uint32 bytes, const MixerOutput& mixer) {
+    const Uint32 frame = FrameBytes(spec);
+    return frame > 0 && bytes / frame >= MinStreamFrames && spec.freq <= MaxStreamRateRatio * mixer.Rate &&
+           ConversionFits(spec, StreamBytesAtOnce(spec, bytes, mixer.Rate), mixer);
+}
+
+namespace {
 
 // A long WAV streams when the stream carries it, its samples lie in the file as SDL decoded them,
 // and the mixer takes the stream; otherwise it stays held whole, as SDL read it.
-void LoadWav(const std::string& file, SoundEntry& e) {
-    if (Seconds(e) <= StreamSeconds || !StreamCarries(e)) return;
+void LoadWav(const std::string& file, const MixerOutput& mixer, SoundEntry& e) {
+    if (Seconds(e) <= StreamSeconds || !platform::StreamCarries(e.WavSpec, e.WavBytes, mixer)) return;
     const Sint64 start = WavSamplesAt(file, e);
     if (start < 0) return;
     SDL_RWops* rw = OpenCheckedWav(file, e, start);
@@ -520,14 +523,16 @@ int LoadSoundMem(const char* path, int, int) {
     SoundEntry e;
     e.Live = true;
     switch (FormatOf(file)) {
-    case SoundFormat::Wav:
-        if (!ReadWav(file, e)) return -1;
-        LoadWav(file, e);
-        if (e.Wav && !ConversionFits(e, e.WavBytes)) {
+    case SoundFormat::Wav: {
+        MixerOutput mixer;
+        if (!QueryMixer(mixer) || !ReadWav(file, mixer, e)) return -1;
+        LoadWav(file, mixer, e);
+        if (e.Wav && !platform::ConversionFits(e.WavSpec, e.WavBytes, mixer)) {
             SDL_FreeWAV(e.Wav);
             return -1;
         }
         break;
+    }
     case SoundFormat::Ogg:
         if (!LoadCompressed(file, MUS_OGG, e)) return -1;
         break;
