@@ -8,7 +8,8 @@ Options: --only NAME[,NAME]  (block,item,object,field,enemy,enemy2,boss,block_ic
          --out DIR            write everything under DIR, laid out like the project (DIR/game/Kv/img/..,
                               DIR/tools/gen_assets/CELLS.md); the data files are still read from game/
          --compare            make everything into a temporary folder and list every committed file that
-                              differs from what is made today (exit 1 when any does); game/ is not touched
+                              differs from what is made today (exit 1 when any does); game/ is not touched.
+                              A WAV counts as the same when every sample is within one step (see synth.py)
 """
 import argparse
 import filecmp
@@ -267,9 +268,20 @@ def make(only, out_root, preview=""):
     return True
 
 
+def same_file(made, kept):
+    """Byte for byte; a WAV within one step, as another CPU's last bits may move a sample by one
+    (a full run leaves such a WAV in game/ as it is, so this is what it would leave)."""
+    if filecmp.cmp(made, kept, shallow=False):
+        return True
+    import synth
+    return made.lower().endswith(".wav") and synth.wav_within_one_step(made, kept)
+
+
 def compare():
     """Makes everything afresh in a temporary folder; lists the committed files that differ."""
+    import synth
     tmp = tempfile.mkdtemp(prefix="orv-assets-")
+    synth.KEPT = (tmp, ROOT)  # the encoders settle a sample near an edge as the committed file has it
     try:
         with open(os.devnull, "w") as quiet:
             saved, sys.stdout = sys.stdout, quiet
@@ -285,7 +297,7 @@ def compare():
                 kept = os.path.join(ROOT, rel)
                 if not os.path.exists(kept):
                     stale.append(rel + " (not committed)")
-                elif not filecmp.cmp(made, kept, shallow=False):
+                elif not same_file(made, kept):
                     stale.append(rel)
         for rel in sorted(stale):
             print("generated asset differs from what tools/gen_assets/generate.py makes today:", rel)

@@ -129,30 +129,119 @@ def normalize(x, peak=0.9):
     return x if m < 1e-9 else x * (peak / m)
 
 
-def write_wav(path, x):
+# Truncating to 16 bits puts an edge at every whole step, and some samples sit on one by design: a
+# peak normalised to 0.9 is 28800 steps. numpy picks other sin, exp and power code for other CPUs
+# (with AVX-512 or without), whose last bits differ, so such a sample came out 28800 on one machine
+# and 28799.999999999996, truncated to 28799, on another. A value within EDGE below a whole step
+# counts as that step: the edges then lie where no sample sits on purpose.
+EDGE = 1e-7  # steps; the CPUs' float results differ by less than 1e-8 steps (measured: 6e-9 at most)
+NEAR = 1e-8  # steps: a sample this close to an edge may fall on its other side on another CPU; a
+             # whole step lies EDGE from its edge, so it is never this close
+
+# When set, (made root, kept root): an encoded file made under the first is matched with the one at
+# the same place under the second (generate.py --compare); otherwise with the file it replaces.
+KEPT = None
+
+
+def to_pcm(x):
+    """-1..1 floats to 16-bit samples (32000 for 1, truncated toward zero)."""
+    v = np.clip(x, -1, 1) * 32000
+    return np.trunc(v + np.copysign(EDGE, v)).astype("<i2")
+
+
+def near_edges(x):
+    """The samples of to_pcm(x) that another CPU may make one step off: (indices, their other value)."""
+    m = np.abs(np.clip(x, -1, 1) * 32000) + EDGE
+    f = m - np.floor(m)
+    at = np.flatnonzero((f < NEAR) | (f > 1 - NEAR))
+    step = np.where(f[at] < NEAR, -1, 1) * np.where(x[at] < 0, -1, 1)
+    return at, to_pcm(x[at]) + step
+
+
+def read_wav(path):
+    """(format, 16-bit samples) of a WAV file; None when it is not one of those."""
+    try:
+        with wave.open(path, "rb") as w:
+            p = w.getparams()
+            if p.sampwidth != 2:
+                return None
+            return (p.nchannels, p.sampwidth, p.framerate, p.nframes), np.frombuffer(w.readframes(p.nframes), "<i2")
+    except (OSError, EOFError, wave.Error):
+        return None
+
+
+def wav_within_one_step(a, b):
+    """Same format and length, and no sample more than one step apart: all that a last-bit difference
+    in numpy's arithmetic on another CPU can do to a WAV; a real change to a sound moves it further."""
+    wa, wb = read_wav(a), read_wav(b)
+    if wa is None or wb is None or wa[0] != wb[0] or os.path.getsize(a) != os.path.getsize(b):
+        return False
+    return bool(np.all(np.abs(wa[1].astype(np.int32) - wb[1]) <= 1))
+
+
+def save_pcm(path, pcm):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    x = np.clip(x, -1, 1)
-    data = (x * 32000).astype("<i2").tobytes()
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
-        w.writeframes(data)
+        w.writeframes(pcm.tobytes())
+
+
+def write_wav(path, x):
+    """A WAV already there within one step of this one is left as it is (see wav_within_one_step)."""
+    pcm = to_pcm(x)
+    if os.path.exists(path):
+        tmp = path + ".tmp.wav"
+        save_pcm(tmp, pcm)
+        if wav_within_one_step(tmp, path):
+            os.remove(tmp)
+        else:
+            os.replace(tmp, path)
+        return
+    save_pcm(path, pcm)
+
+
+def same_bytes(a, b):
+    if not os.path.exists(b) or os.path.getsize(a) != os.path.getsize(b):
+        return False
+    with open(a, "rb") as fa, open(b, "rb") as fb:
+        return fa.read() == fb.read()
+
+
+def encode(path, x, command):
+    """Writes x through an encoder: command(wav, out) is its command line. A one-step change to one
+    sample changes much of an Ogg or MP3 file, so when what this makes is not the file kept (KEPT)
+    and some samples lie near an edge (near_edges), it is made again with each choice of those put on
+    their other side: another CPU makes one of these, and the one that is the kept file wins."""
+    kept = path if KEPT is None else os.path.join(KEPT[1], os.path.relpath(path, KEPT[0]))
+    base, ext = os.path.splitext(path)
+    tmp_wav, out = base + ".tmp.wav", base + ".tmp" + ext
+    pcm = to_pcm(x)
+    at, other = near_edges(x)
+
+    def made(moved):
+        p = pcm.copy()
+        p[at[moved]] = other[moved]
+        save_pcm(tmp_wav, p)
+        subprocess.run(command(tmp_wav, out), check=True)
+        return same_bytes(out, kept)
+
+    if not made([]) and os.path.exists(kept) and 0 < len(at) <= 3:
+        choices = [[k for k in range(len(at)) if mask >> k & 1] for mask in range(1, 1 << len(at))]
+        if not any(made(moved) for moved in choices):
+            made([])
+    os.remove(tmp_wav)
+    os.replace(out, path)
 
 
 def write_ogg(path, x, quality=1):
-    tmp = path + ".tmp.wav"
-    write_wav(tmp, x)
     # --serial keeps the stream bytes identical from run to run
-    subprocess.run(["oggenc", "--quiet", "-q", str(quality), "--serial", "12345", "-o", path, tmp], check=True)
-    os.remove(tmp)
+    encode(path, x, lambda wav, out: ["oggenc", "--quiet", "-q", str(quality), "--serial", "12345", "-o", out, wav])
 
 
 def write_mp3(path, x):
-    tmp = path + ".tmp.wav"
-    write_wav(tmp, x)
-    subprocess.run(["lame", "--quiet", "-m", "m", "-b", "64", "--resample", "22.05", tmp, path], check=True)
-    os.remove(tmp)
+    encode(path, x, lambda wav, out: ["lame", "--quiet", "-m", "m", "-b", "64", "--resample", "22.05", wav, out])
 
 
 def seeded(name):
