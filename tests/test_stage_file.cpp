@@ -53,10 +53,7 @@ std::string WriteTemp(const char* name, const std::string& text) {
         return "";
     }
     const std::string path = ProgramTempFolder().File(name);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    const bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool closed = f && std::fclose(f) == 0;
-    if (written && closed) return path;
+    if (WriteFileBytes(path, text)) return path;
     ADD_FAILURE() << "cannot write " << path;
     return "";
 }

@@ -186,8 +186,7 @@ struct PngDecoding {
     MemoryReader Reader;
     png_infop Info = nullptr;
     bool ReadingRows = false;
-    SDL_Surface* Surface = nullptr;
-    bool SetAside = false; // a surface was made for the picture, kept or not
+    SDL_Surface* Surface = nullptr; // set aside for the picture, and kept even when it is freed
 };
 
 // True once the decoder has made the last row of the last pass. What it reads after that (the
@@ -274,7 +273,6 @@ void ReadPng(png_structp png, PngDecoding& d) {
                                      png_get_bit_depth(png, d.Info) * channels, masks[0], masks[1], masks[2],
                                      masks[3]);
     if (!d.Surface) png_error(png, "no surface");
-    d.SetAside = true;
     if (seeThrough == PngSeeThrough::ColourKey) {
         const Uint32 keyed =
             fileColourType == PNG_COLOR_TYPE_PALETTE
@@ -327,7 +325,7 @@ SDL_Surface* platform::DecodePng(const Uint8* b, size_t size, PngDecodeWork* wor
         surface = nullptr;
     }
     if (surface) CopyPngPalette(png, d.Info, surface);
-    if (work) *work = {d.Reader.At, d.SetAside};
+    if (work) *work = {d.Reader.At, d.Surface != nullptr};
     png_destroy_read_struct(&png, d.Info ? &d.Info : nullptr, nullptr);
     return surface;
 }

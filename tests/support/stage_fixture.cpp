@@ -135,10 +135,7 @@ std::string StageFolderWith(std::initializer_list<std::pair<int, std::string>> s
         char name[32];
         StageFileName(stage, name, sizeof name);
         const std::string path = dir + name;
-        FILE* f = std::fopen(path.c_str(), "wb");
-        const bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-        const bool closed = f && std::fclose(f) == 0;
-        if (!written || !closed) {
+        if (!WriteFileBytes(path, text)) {
             ADD_FAILURE() << "cannot write " << path;
             return "";
         }

@@ -49,9 +49,11 @@ std::string ReadFileBytes(const std::string& path) {
     return s.str();
 }
 
-void WriteFileBytes(const std::string& path, const std::string& bytes) {
+bool WriteFileBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+    out.close();
+    return !out.fail();
 }
 
 std::string WavBytes(const WavShape& shape) {

@@ -30,9 +30,10 @@ class TempFolder {
 // the program ends.
 const TempFolder& ProgramTempFolder();
 
-// A whole file as bytes ("" when it cannot be read), and a file written with exactly these bytes.
+// A whole file as bytes ("" when it cannot be read), and a file written with exactly these bytes
+// (false when it could not be written whole).
 std::string ReadFileBytes(const std::string& path);
-void WriteFileBytes(const std::string& path, const std::string& bytes);
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
 
 // The fields of a PCM WAV's "fmt " chunk and its samples, for files right and wrong. The byte rate
 // and block align follow from the others.

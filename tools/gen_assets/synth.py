@@ -1,4 +1,5 @@
 """A tiny synthesiser: oscillators, envelopes, noise and filters on numpy arrays (22050 Hz mono)."""
+import filecmp
 import os
 import subprocess
 import wave
@@ -202,13 +203,6 @@ def write_wav(path, x):
     save_pcm(path, pcm)
 
 
-def same_bytes(a, b):
-    if not os.path.exists(b) or os.path.getsize(a) != os.path.getsize(b):
-        return False
-    with open(a, "rb") as fa, open(b, "rb") as fb:
-        return fa.read() == fb.read()
-
-
 def encode(path, x, command):
     """Writes x through an encoder: command(wav, out) is its command line. A one-step change to one
     sample changes much of an Ogg or MP3 file, so when what this makes is not the file kept (KEPT)
@@ -225,7 +219,7 @@ def encode(path, x, command):
         p[at[moved]] = other[moved]
         save_pcm(tmp_wav, p)
         subprocess.run(command(tmp_wav, out), check=True)
-        return same_bytes(out, kept)
+        return os.path.exists(kept) and filecmp.cmp(out, kept, shallow=False)
 
     if not made([]) and os.path.exists(kept) and 0 < len(at) <= 3:
         choices = [[k for k in range(len(at)) if mask >> k & 1] for mask in range(1, 1 << len(at))]
