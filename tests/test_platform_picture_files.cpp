@@ -657,10 +657,10 @@ int GreyKey(int depth) {
     return depth == 16 ? 0x0102 : (1 << depth) - 1 - depth / 4;
 }
 
-// Every shape of transparency, at every depth, plain and interlaced, decodes as the image library
-// decodes it: a palette with one clear entry keys it, one whose listed alphas are all opaque (all
-// its entries or the first few) has no key and no alpha channel, two clear entries or a translucent
-// one make an alpha channel; grey and RGB pictures key the chunk's colour, each channel its own.
+// Every colour type at every depth, and every shape of transparency, plain and interlaced, decodes
+// as the image library decodes it: a palette with one clear entry keys it, one whose listed alphas are all
+// opaque (all its entries or the first few) has no key and no alpha channel, two clear entries or a
+// translucent one make an alpha channel; grey and RGB pictures key the chunk's colour, each channel its own.
 TEST(PictureFiles, PngTransparencyDecodesAsTheImageLibraryDecodesIt) {
     struct Case {
         std::string What;
@@ -699,6 +699,19 @@ TEST(PictureFiles, PngTransparencyDecodesAsTheImageLibraryDecodesIt) {
                               .Interlaced = interlaced,
                               .Transparency = true,
                               .Key = {GreyKey(depth), 0, 0}}});
+        // Every other colour type at every depth it comes in, with no chunk, at widths that end
+        // a row inside a byte and leave interlace passes empty.
+        const std::pair<int, std::vector<int>> depthsOf[] = {{PNG_COLOR_TYPE_GRAY, {1, 2, 4, 8, 16}},
+                                                             {PNG_COLOR_TYPE_RGB, {8, 16}},
+                                                             {PNG_COLOR_TYPE_GRAY_ALPHA, {8, 16}},
+                                                             {PNG_COLOR_TYPE_RGBA, {8, 16}}};
+        for (const auto& [type, depths] : depthsOf)
+            for (int depth : depths)
+                for (int width : {1, 11, 33})
+                    cases.push_back(
+                        {"colour type " + std::to_string(type) + ", " + std::to_string(depth) + "-bit" +
+                             laid + ", " + std::to_string(width) + " wide",
+                         {.Width = width, .ColourType = type, .Depth = depth, .Interlaced = interlaced}});
         cases.push_back({"8-bit" + laid + " RGB keyed (1, 2, 3)",
                          {.Interlaced = interlaced, .Transparency = true, .Key = {1, 2, 3}}});
         cases.push_back(
