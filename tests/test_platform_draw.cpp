@@ -1,6 +1,7 @@
 // Drawing on the back screen, checked pixel by pixel in a headless window.
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "png_chunks.h"
 #include "temp_folder.h"
 
 #include <SDL.h>
@@ -363,31 +364,36 @@ TEST_F(PlatformDraw, TransparentColourOfPicturesWithoutAlpha) {
 
 // A 2 x 1 palette picture, black then red, with a transparency chunk that lists these alphas
 // (none: no chunk).
-std::string PalettePng(const std::string& name, const std::string& alphas) {
-    auto chunk = [](const std::string& type, const std::string& data) {
-        const std::string typed = type + data;
-        const uLong crc =
-            crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
-        auto be = [](uLong v) {
-            return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
-                               static_cast<char>(v >> 8), static_cast<char>(v)};
-        };
-        return be(data.size()) + typed + be(crc);
-    };
+std::vector<PngChunk> PaletteChunks(const std::string& alphas) {
     const std::string row("\0\0\1", 3);
     std::string deflated(compressBound(row.size()), '\0');
     uLongf size = deflated.size();
     compress(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(row.data()),
              row.size());
     deflated.resize(size);
-    std::string png = std::string("\x89PNG\r\n\x1A\n", 8) +
-                      chunk("IHDR", std::string("\0\0\0\2\0\0\0\1\x08\x03\0\0\0", 13)) +
-                      chunk("PLTE", std::string("\0\0\0\xFF\0\0", 6));
-    if (!alphas.empty()) png += chunk("tRNS", alphas);
-    png += chunk("IDAT", deflated) + chunk("IEND", "");
+    std::vector<PngChunk> chunks = {{"IHDR", std::string("\0\0\0\2\0\0\0\1\x08\x03\0\0\0", 13)},
+                                    {"PLTE", std::string("\0\0\0\xFF\0\0", 6)}};
+    if (!alphas.empty()) chunks.push_back({"tRNS", alphas});
+    chunks.push_back({"IDAT", deflated});
+    chunks.push_back({"IEND", ""});
+    return chunks;
+}
+
+std::string WriteTemp(const std::string& name, const std::string& bytes) {
     const std::string path = TempDir() + "/" + name;
-    WriteFileBytes(path, png);
+    WriteFileBytes(path, bytes);
     return path;
+}
+
+// Draws the picture over white at the top left: its black must be see-through and its red show.
+void ExpectBlackSeeThroughRedShows(const std::string& path, const std::string& what) {
+    const int h = LoadGraph(path.c_str());
+    ASSERT_NE(h, -1) << what;
+    DrawBox(0, 0, 4, 1, GetColor(255, 255, 255), 1);
+    DrawGraph(0, 0, h, 1);
+    EXPECT_EQ(PlatformGetPixel(0, 0), White) << what;
+    EXPECT_EQ(PlatformGetPixel(1, 0), Red) << what;
+    DeleteGraph(h);
 }
 
 // A palette picture whose transparency chunk keeps every entry opaque draws as one without the
@@ -397,22 +403,67 @@ TEST_F(PlatformDraw, PalettePicturesWithOpaqueAlphasUseTheTransparentColour) {
         const char* What;
         std::string Alphas;
         bool BlackShows;
+        bool RedTranslucent = false;
     } cases[] = {
         {"no chunk", "", false},
         {"every entry opaque", "\xFF\xFF", false},
         {"the first entry opaque", "\xFF", false},
         {"black clear", std::string("\0\xFF", 2), false},
         {"red clear", std::string("\xFF\0", 2), true},
+        // A translucent entry, however nearly opaque or clear, makes an alpha channel, and the
+        // black then shows; the red is blended with what lies under it.
+        {"red at 254", std::string("\xFF\xFE", 2), true, true},
+        {"red at 1", std::string("\xFF\x01", 2), true, true},
     };
     int n = 0;
     for (const auto& c : cases) {
-        const int h = LoadGraph(PalettePng("palette" + std::to_string(n++) + ".png", c.Alphas).c_str());
+        const int h = LoadGraph(
+            WriteTemp("palette" + std::to_string(n++) + ".png", PngOf(PaletteChunks(c.Alphas))).c_str());
         ASSERT_NE(h, -1) << c.What;
         DrawBox(0, 0, 4, 1, GetColor(255, 255, 255), 1);
         DrawGraph(0, 0, h, 1);
         EXPECT_EQ(PlatformGetPixel(0, 0), c.BlackShows ? 0u : White) << c.What;
-        EXPECT_EQ(PlatformGetPixel(1, 0), c.BlackShows ? White : Red) << c.What;
+        if (!c.RedTranslucent) {
+            EXPECT_EQ(PlatformGetPixel(1, 0), c.BlackShows ? White : Red) << c.What;
+        }
         DeleteGraph(h);
+    }
+}
+
+// A picture whose end chunk is missing or cut short, or whose chunks after the compressed stream
+// are cut or damaged, draws as its whole twin does, its black the transparent colour.
+TEST_F(PlatformDraw, PicturesDrawWhateverFollowsTheirPixels) {
+    const struct {
+        const char* What;
+        std::vector<PngChunk> Whole;
+    } twins[] = {
+        {"palette", PaletteChunks("")},
+        {"RGB", PngChunks(ReadFileBytes(WritePng("black_red.png", 2, 1, {0x000000, 0xFF0000}, false)))},
+    };
+    int n = 0;
+    for (const auto& twin : twins) {
+        const std::vector<PngChunk>& whole = twin.Whole;
+        ASSERT_EQ(whole.back().Type, "IEND") << twin.What;
+        std::vector<PngChunk> pixels(whole.begin(), whole.end() - 1);
+        const std::string ended = PngOf(pixels);
+        std::vector<PngChunk> text = pixels, extra = pixels;
+        text.push_back({"tEXt", std::string("Comment\0", 8) + std::string(100, 'a')});
+        extra.push_back({"IDAT", std::string(100, 'x'), true});
+        extra.push_back(whole.back());
+        const struct {
+            const char* What;
+            std::string Bytes;
+        } cases[] = {
+            {"whole", PngOf(whole)},
+            {"no end chunk", ended},
+            {"its end chunk cut short", PngOf(whole).substr(0, ended.size() + 6)},
+            {"a text cut short after the pixels", PngOf(text).substr(0, ended.size() + 50)},
+            {"an IDAT of a wrong checksum after the end of the stream", PngOf(extra)},
+        };
+        for (const auto& c : cases) {
+            const std::string path = WriteTemp("twin" + std::to_string(n++) + ".png", c.Bytes);
+            ExpectBlackSeeThroughRedShows(path, std::string(twin.What) + ", " + c.What);
+        }
     }
 }
 
@@ -447,8 +498,9 @@ TEST_F(PlatformDraw, PicturesBeyondWhatTheGameHoldsAreRefused) {
         std::string Path;
         int Width; // 0: refused
     };
-    // A PNG cut before its end chunk, and one whose transparency chunk claims more bytes than the
-    // file holds (the decoder would read it again and again without end).
+    // A PNG cut before its end chunk, which loads as the image library loads it, and one whose
+    // transparency chunk claims more bytes than the file holds (the image library would read it
+    // again and again without end).
     const std::string whole =
         ReadFileBytes(WritePng("whole.png", 4, 4, std::vector<uint32_t>(16, 0x123456), false));
     WriteFileBytes(TempDir() + "/no_end.png", whole.substr(0, whole.size() - 12));
@@ -456,7 +508,7 @@ TEST_F(PlatformDraw, PicturesBeyondWhatTheGameHoldsAreRefused) {
         {WritePng("wide.png", 32767, 1, std::vector<uint32_t>(32767, 0x123456), false), 32767},
         {WritePng("too_wide.png", 32768, 1, std::vector<uint32_t>(32768, 0x123456), false), 0},
         {TempDir() + "/whole.png", 4},
-        {TempDir() + "/no_end.png", 0},
+        {TempDir() + "/no_end.png", 4},
         {std::string(ORV_FIXTURES) + "/pictures/chunk_past_end.png", 0},
         {WritePng("wider.png", 65536, 1, std::vector<uint32_t>(65536, 0x123456), false), 0},
         {bmp, 8},

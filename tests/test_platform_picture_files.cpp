@@ -3,6 +3,7 @@
 // pixels (scans repeated without end, texts, rows a file does not hold) are never worked through.
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "png_chunks.h"
 #include "temp_folder.h"
 
 #include <SDL.h>
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -111,7 +113,9 @@ SDL_Surface* LibraryDecode(const std::string& path, SDL_Surface* (*decoder)(SDL_
 }
 
 SDL_Surface* GameDecode(const std::string& path) {
-    return platform::DecodePicture(path, static_cast<long long>(ReadFileBytes(path).size()));
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return platform::DecodePicture(path, error ? 0 : static_cast<long long>(size));
 }
 
 // Both decoded alike: the same size, pixel format, pixels, colour key and palette (or both
@@ -482,38 +486,6 @@ TEST(PictureFiles, PngsDecodeAsTheImageLibraryDecodesThemWithoutTheirTexts) {
     ExpectSameDecoding(fixture, IMG_LoadPNG_RW, "text_chunks.png");
 }
 
-struct PngChunk {
-    std::string Type, Data;
-    bool WrongChecksum = false;
-};
-
-std::vector<PngChunk> PngChunks(const std::string& png) {
-    std::vector<PngChunk> chunks;
-    for (size_t at = 8; at + 12 <= png.size();) {
-        const auto* b = reinterpret_cast<const Uint8*>(png.data() + at);
-        const size_t length = (size_t{b[0]} << 24) | (size_t{b[1]} << 16) | (size_t{b[2]} << 8) | b[3];
-        chunks.push_back({png.substr(at + 4, 4), png.substr(at + 8, length)});
-        at += 12 + length;
-    }
-    return chunks;
-}
-
-std::string BigEndian32(uLong v) {
-    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-            static_cast<char>(v)};
-}
-
-std::string PngOf(const std::vector<PngChunk>& chunks) {
-    std::string png("\x89PNG\r\n\x1A\n", 8);
-    for (const PngChunk& c : chunks) {
-        const std::string typed = c.Type + c.Data;
-        const uLong crc =
-            crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
-        png += BigEndian32(c.Data.size()) + typed + BigEndian32(c.WrongChecksum ? ~crc : crc);
-    }
-    return png;
-}
-
 // What follows a PNG's rows in WithStreamAfterRows.
 enum class AfterRows {
     Zeros,      // in the same stream, packed a thousand to one
@@ -580,10 +552,11 @@ SDL_Surface* DecodePngCounted(const std::string& png, platform::PngDecodeWork& w
     return platform::DecodePng(bytes.data(), bytes.size(), &work);
 }
 
-// A PNG is decoded as far as its last row and no further: a stream that runs on after the rows
-// (which the PNG library would inflate to its end, a thousand times the file's size) decodes to
-// what the image library makes of it, and the decoder reads at most one read (8 KB) of what
-// follows the rows. Noisy rows take many reads, so that a decoder that stopped a pass or a row
+// A PNG is decoded as far as the end a real stream has after its last row and no further: a stream
+// that runs on after the rows (which the PNG library would inflate to its end, a thousand times the
+// file's size) decodes to what the image library makes of it, and the decoder reads at most two
+// reads (16 KB) and two chunk headers of what follows the rows: the rest of the read that made the
+// last row, and one more. Noisy rows take many reads, so that a decoder that stopped a pass or a row
 // early would show it. A file whose compressed rows are too few to make its picture is refused,
 // as the image library refuses it, and before its picture is set aside.
 TEST(PictureFiles, PngsAreDecodedAsFarAsTheirLastRow) {
@@ -615,7 +588,7 @@ TEST(PictureFiles, PngsAreDecodedAsFarAsTheirLastRow) {
         SDL_Surface* decoded = DecodePngCounted(noisy, work);
         EXPECT_NE(decoded, nullptr) << c.What;
         SDL_FreeSurface(decoded);
-        EXPECT_LE(work.BytesRead, noisy.size() - NoiseAfterRows + (8 << 10)) << c.What;
+        EXPECT_LE(work.BytesRead, noisy.size() - NoiseAfterRows + (16 << 10) + 24) << c.What;
         // What follows the rows, apart in a chunk of its own that fails its checksum, refuses the
         // file, as it does in the image library.
         ExpectSameDecoding(
@@ -640,6 +613,93 @@ TEST(PictureFiles, PngsAreDecodedAsFarAsTheirLastRow) {
         platform::PngDecodeWork work;
         EXPECT_EQ(DecodePngCounted(PngOf(chunks), work), nullptr) << what;
         EXPECT_EQ(work.SetAside, setAside) << what;
+    }
+}
+
+// A PNG loads whatever follows the end of its compressed stream, as the image library loads it:
+// the decoder reads nothing after the checksum of the chunk the stream ends in, so a file whose
+// end chunk is missing or cut, or whose chunks after the stream are cut or damaged, decodes as its
+// whole twin. What the decoder does read is judged as the library judges it: every chunk the
+// stream runs through, the one it ends in among them, must pass its checksum, while the stream's
+// own check at its very end, read after the rows, is not held against it.
+TEST(PictureFiles, PngsLoadWhateverFollowsTheirStream) {
+    struct Base {
+        const char* What;
+        PngShape Shape;
+    };
+    const Base bases[] = {
+        {"palette with one clear colour",
+         {.ColourType = PNG_COLOR_TYPE_PALETTE, .Transparency = true, .OneClearColour = true}},
+        {"RGB", {.Width = 64, .Height = 64}},
+        {"interlaced grey",
+         {.Width = 33, .Height = 20, .ColourType = PNG_COLOR_TYPE_GRAY, .Interlaced = true}},
+        {"noisy RGB in many IDATs", {.Width = 96, .Height = 96, .Noise = true}},
+    };
+    for (const Base& base : bases) {
+        const std::string whole = EncodePng(base.Shape);
+        const std::vector<PngChunk> chunks = PngChunks(whole);
+        ASSERT_EQ(chunks.back().Type, "IEND") << base.What;
+        const std::vector<PngChunk> ended(chunks.begin(), chunks.end() - 1);
+        const std::string pixels = PngOf(ended); // every chunk up to the end chunk
+        std::string stream;
+        for (const PngChunk& c : chunks)
+            if (c.Type == "IDAT") stream += c.Data;
+        auto withAfter = [&](std::vector<PngChunk> after) {
+            std::vector<PngChunk> all = ended;
+            all.insert(all.end(), after.begin(), after.end());
+            return all;
+        };
+        const std::string text = std::string("Comment\0", 8) + std::string(200, 'a');
+        const std::string junk(5000, '\x55');
+        // The stream in two IDATs, its last three bytes (of its own check) in the second.
+        std::vector<PngChunk> lastApart;
+        for (const PngChunk& c : chunks) {
+            if (c.Type != "IDAT") {
+                lastApart.push_back(c);
+            } else if (lastApart.back().Type != "IDAT") {
+                lastApart.push_back({"IDAT", stream.substr(0, stream.size() - 3)});
+                lastApart.push_back({"IDAT", stream.substr(stream.size() - 3)});
+            }
+        }
+        const size_t rowsChunk = lastApart.size() - 3, lastChunk = lastApart.size() - 2;
+        std::vector<PngChunk> rowsWrong = lastApart, lastWrong = lastApart, checkWrong = lastApart;
+        rowsWrong[rowsChunk].WrongChecksum = true;
+        lastWrong[lastChunk].WrongChecksum = true;
+        checkWrong[lastChunk].Data.back() ^= 1;
+        struct Case {
+            std::string What;
+            std::string Bytes;
+            bool Loads;
+        };
+        const Case cases[] = {
+            {"whole", whole, true},
+            {"no end chunk", pixels, true},
+            {"its end chunk cut short", whole.substr(0, whole.size() - 5), true},
+            {"its end chunk's header cut short", whole.substr(0, whole.size() - 10), true},
+            {"a text cut short after the pixels",
+             PngOf(withAfter({{"tEXt", text}})).substr(0, pixels.size() + 40), true},
+            {"a text after the pixels that claims more than the file holds",
+             pixels + BigEndian32(1 << 30) + "tEXt" + text, true},
+            {"an IDAT of a wrong checksum after the end of the stream",
+             PngOf(withAfter({{"IDAT", junk, true}, {"IEND", ""}})), true},
+            {"two IDATs of wrong checksums after the end of the stream",
+             PngOf(withAfter({{"IDAT", junk, true}, {"IDAT", junk, true}, {"IEND", ""}})), true},
+            {"an IDAT after the end of the stream that claims more than the file holds",
+             pixels + BigEndian32(1 << 30) + "IDAT" + junk, true},
+            {"the stream's last bytes in an IDAT of their own", PngOf(lastApart), true},
+            {"the stream's last bytes apart, the IDAT before them of a wrong checksum", PngOf(rowsWrong),
+             false},
+            {"the stream's last bytes apart in an IDAT of a wrong checksum", PngOf(lastWrong), false},
+            {"the stream's last bytes apart, its own check wrong", PngOf(checkWrong), true},
+        };
+        for (const Case& c : cases) {
+            const std::string what = std::string(base.What) + ", " + c.What;
+            const std::string path = Write("ending.png", c.Bytes);
+            SDL_Surface* ours = GameDecode(path);
+            SDL_Surface* theirs = LibraryDecode(path, IMG_LoadPNG_RW);
+            EXPECT_EQ(ours != nullptr, c.Loads) << what;
+            ExpectSameSurfaces(ours, theirs, what.c_str());
+        }
     }
 }
 
@@ -682,6 +742,10 @@ TEST(PictureFiles, PngTransparencyDecodesAsTheImageLibraryDecodesIt) {
                 {"the first entries opaque", true, AlphasOf(std::max(1, colours / 2), {})},
                 {"two clear entries", true, AlphasOf(colours, {{0, 0}, {1, 0}})},
                 {"one translucent entry", true, AlphasOf(colours, {{1, 128}})},
+                // At the edges of translucent: next to opaque, last of all, and next to clear.
+                {"one entry at 254", true, AlphasOf(colours, {{1, 254}})},
+                {"the last entry at 254", true, AlphasOf(colours, {{colours - 1, 254}})},
+                {"one entry at 1", true, AlphasOf(colours, {{1, 1}})},
             };
             for (const auto& p : palettes)
                 cases.push_back({std::to_string(depth) + "-bit" + laid + " palette, " + p.What,
@@ -774,6 +838,50 @@ TEST(PictureFiles, PngsThatFailTheirChecksumsDecodeAsTheImageLibraryDecodesThem)
     const std::string fixture = std::string(ORV_FIXTURES) + "/pictures/pixels_checksum.png";
     ExpectSameDecoding(fixture, IMG_LoadPNG_RW, "pixels_checksum.png");
     EXPECT_EQ(GameDecode(fixture), nullptr);
+}
+
+// Every bound on a picture stands where it says: a picture of 8192 x 4096 pixels loads and one row
+// or column more is refused, and a file whose compressed rows are one byte more than deflate's
+// highest ratio can make of them is refused before its picture is set aside, where one at that
+// ratio is set aside and then found short, as the image library finds it.
+TEST(PictureFiles, PicturesAtTheEdgeOfEveryBound) {
+    for (const auto& [w, h, loads] : {std::tuple{8192, 4096, true}, std::tuple{4096, 8192, true},
+                                      std::tuple{8192, 4097, false}, std::tuple{4097, 8192, false}}) {
+        const std::string what = std::to_string(w) + " x " + std::to_string(h);
+        const std::string png =
+            EncodePng({.Width = w, .Height = h, .ColourType = PNG_COLOR_TYPE_GRAY, .Depth = 1, .Flat = true});
+        SDL_Surface* s = GameDecode(Write("edge.png", png));
+        EXPECT_EQ(s != nullptr, loads) << what;
+        if (s) {
+            EXPECT_EQ(s->w, w) << what;
+            EXPECT_EQ(s->h, h) << what;
+        }
+        SDL_FreeSurface(s);
+    }
+    // The stream of a single grey pixel under a header one row wide: its rows inflate to the width
+    // and a filter byte.
+    std::vector<PngChunk> chunks =
+        PngChunks(EncodePng({.Width = 1, .Height = 1, .ColourType = PNG_COLOR_TYPE_GRAY}));
+    ASSERT_EQ(chunks[1].Type, "IDAT");
+    const long long most = static_cast<long long>(chunks[1].Data.size()) * 1032 + 1032;
+    for (const auto& [rowBytes, setAside] : {std::pair{most, true}, std::pair{most + 1, false}}) {
+        chunks[0].Data.replace(0, 4, BigEndian32(static_cast<unsigned long>(rowBytes - 1)));
+        const std::string what = "rows of " + std::to_string(rowBytes) + " bytes";
+        platform::PngDecodeWork work;
+        EXPECT_EQ(DecodePngCounted(PngOf(chunks), work), nullptr) << what;
+        EXPECT_EQ(work.SetAside, setAside) << what;
+        ExpectSameDecoding(Write("ratio.png", PngOf(chunks)), IMG_LoadPNG_RW, what.c_str());
+    }
+    // A file of 256 MB, a small picture and then nothing the decoder reads, loads; a byte more is
+    // refused before anything is read.
+    const std::string small = EncodePng({});
+    for (const auto& [bytes, loads] : {std::pair{1LL << 28, true}, std::pair{(1LL << 28) + 1, false}}) {
+        const std::string path = Write("large.png", small);
+        ASSERT_EQ(truncate(path.c_str(), bytes), 0);
+        SDL_Surface* s = GameDecode(path);
+        EXPECT_EQ(s != nullptr, loads) << bytes << " bytes";
+        SDL_FreeSurface(s);
+    }
 }
 
 std::string LittleEndian(long long v, int bytes) {

@@ -18,7 +18,6 @@
 
 #include <jpeglib.h>
 #include <png.h>
-#include <zlib.h>
 
 namespace {
 
@@ -67,48 +66,33 @@ long long LittleEndian(const Uint8* b, size_t at, int bytes) {
     return bytes == 4 ? static_cast<Sint32>(v) : static_cast<long long>(v);
 }
 
-// Whether a chunk's checksum, the four bytes after its data, is the CRC of its type and data.
-bool ChecksumHolds(const Uint8* b, size_t at, size_t length) {
-    return crc32(0, b + at + 4, static_cast<uInt>(length + 4)) == BigEndian(b, at + 8 + length, 4);
-}
-
 // Keeps of a PNG only the chunks its decoder reads pixels from: the critical ones, which it must
 // see to decode the file or to refuse it, and the transparency chunk. Texts, colour profiles and
 // the rest change no pixel the game draws, yet the PNG library inflates and keeps every
 // compressed text (up to a thousand of nearly 8 MB each) before the first row; dropped, they are
-// never read. False when a chunk claims more bytes than the file holds before the end chunk: the
-// decoder reads such a chunk over and over without end, so the file must never reach it.
-//
-// False too when a critical chunk up to the last of the pixel chunks fails its checksum. The
-// decoder stops with the last row (DecodePng), before it would read the checksum of the chunk
-// that holds it and the compressed stream's own check at its end, so it would take a file whose
-// pixels were damaged there; the PNG library refuses such a file, and so does this. The
-// transparency chunk's checksum the PNG library checks itself, dropping the chunk when it fails,
-// and what follows the pixels it never reads.
+// never read. False when a chunk before the pixels claims more bytes than the file holds: the
+// image library reads such a chunk over and over without end, so the file must never reach a
+// decoder. From the pixels on, the decoder itself reads what it needs and refuses what it finds
+// missing, and it stops with the stream (DecodePng): a file cut short or left without its end
+// after that keeps what it holds, as the image library reads nothing past the stream either.
 bool KeepDecodedChunks(std::vector<Uint8>& b) {
     const size_t size = b.size();
     size_t at = 8, kept = 8;
-    bool pixelsSeen = false, pixelsPassed = false;
+    bool pixelsSeen = false;
     while (at + 12 <= size) {
         const size_t length = BigEndian(b.data(), at, 4);
-        if (length > size - at - 12) return false;
+        if (length > size - at - 12) break;
         const Uint8* type = b.data() + at + 4;
-        const bool critical = (type[0] & 0x20) == 0;
-        if (critical || SDL_memcmp(type, "tRNS", 4) == 0) {
-            const bool pixels = SDL_memcmp(type, "IDAT", 4) == 0;
-            pixelsPassed = pixelsPassed || (pixelsSeen && !pixels);
-            pixelsSeen = pixelsSeen || pixels;
-            if (critical && !pixelsPassed && !ChecksumHolds(b.data(), at, length)) return false;
+        pixelsSeen = pixelsSeen || SDL_memcmp(type, "IDAT", 4) == 0;
+        if ((type[0] & 0x20) == 0 || SDL_memcmp(type, "tRNS", 4) == 0) {
             SDL_memmove(b.data() + kept, b.data() + at, 12 + length);
             kept += 12 + length;
         }
-        if (SDL_memcmp(type, "IEND", 4) == 0) {
-            b.resize(kept);
-            return true;
-        }
         at += 12 + length;
+        if (SDL_memcmp(type, "IEND", 4) == 0) break;
     }
-    return false;
+    b.resize(kept);
+    return pixelsSeen;
 }
 
 struct MemoryReader {
@@ -159,7 +143,7 @@ constexpr long long MaxDeflateRatio = 1032;
 long long CompressedPixelBytes(const Uint8* b, size_t size) {
     long long bytes = 0;
     for (size_t at = 8; at + 12 <= size;) {
-        const size_t length = BigEndian(b, at, 4);
+        const size_t length = std::min<size_t>(BigEndian(b, at, 4), size - at - 12);
         if (SDL_memcmp(b + at + 4, "IDAT", 4) == 0) bytes += static_cast<long long>(length);
         at += 12 + length;
     }
@@ -180,29 +164,43 @@ long long InflatedRowBytes(png_structp png, png_infop info) {
     return bytes;
 }
 
+// After its last row the decoder still reads to the end of the compressed stream, the checksum
+// of the chunk that holds that end among it, as the image library's decoder does; a file whose
+// end is damaged there is refused by both. A real stream ends within a few bytes of its rows, so
+// that end takes at most one more read of the stream (8 KB) and the checksum and header of a
+// chunk on either side of it. A stream that goes on past that holds more than its picture, which
+// no encoder writes, and the PNG library would inflate all of it, a thousand times its size: the
+// decoder is stopped there, the rows already whole, and what the stream holds beyond is not read.
+constexpr size_t PngReadAfterRows = 8192 + 2 * 12;
+
 // A PNG's decoding. It lives in the caller of the function that sets the jump back (ReadPng), so
 // that all the decoding changes is still known, by the C rules, once the decoder has jumped.
 struct PngDecoding {
     MemoryReader Reader;
     png_infop Info = nullptr;
     bool ReadingRows = false;
+    size_t ReadAfterRows = 0;
+    bool StoppedAfterRows = false;  // by PngReadToTheStreamsEnd, past the end a real stream has
+    bool Ended = false;             // the decoder came to the end of the stream by itself
     SDL_Surface* Surface = nullptr; // set aside for the picture, and kept even when it is freed
 };
 
-// True once the decoder has made the last row of the last pass. What it reads after that (the
-// rest of the compressed stream, which it inflates to its end, up to a thousand times the file's
-// size) changes no pixel.
+// True once the decoder has made the last row of the last pass.
 bool PngRowsDecoded(png_structp png, const PngDecoding& d) {
     return d.ReadingRows && (png_get_interlace_type(png, d.Info) == PNG_INTERLACE_NONE
                                  ? png_get_current_row_number(png) >= png_get_image_height(png, d.Info)
                                  : png_get_current_pass_number(png) >= 7);
 }
 
-// Stops the decoder, by an error, at its first read once the rows are made. What it had read
-// before is still inflated: the rest of the last read, at most 8 KB of the stream.
-void PngReadUntilTheRowsAreDecoded(png_structp png, png_bytep out, png_size_t count) {
+// Reads for the decoder, and stops it, by an error, once it has read after the rows what the end
+// of a real stream takes (PngReadAfterRows).
+void PngReadToTheStreamsEnd(png_structp png, png_bytep out, png_size_t count) {
     auto& d = *static_cast<PngDecoding*>(png_get_io_ptr(png));
-    if (PngRowsDecoded(png, d)) png_error(png, "rows decoded");
+    if (PngRowsDecoded(png, d)) {
+        d.StoppedAfterRows = count > PngReadAfterRows - d.ReadAfterRows;
+        if (d.StoppedAfterRows) png_error(png, "the stream runs on past its rows");
+        d.ReadAfterRows += count;
+    }
     ReadFromMemory(png, d.Reader, out, count);
 }
 
@@ -231,14 +229,12 @@ PngSeeThrough SeeThroughOf(png_structp png, png_infop info, int colourType, int&
 // Decodes the picture into d.Surface, as the image library decodes one: 16-bit samples cut to 8,
 // rows packed a pixel a byte, grey widened, a lone transparent colour made the surface's colour
 // key and other transparency an alpha channel, in the same surface formats. It returns when the
-// decoder jumps back, on an error or when its last row is made, or when the decoding ends by
-// itself. Nothing here between setjmp and the jumps back may need destroying.
+// decoder jumps back, on an error or when it is stopped after the rows, or when the decoding
+// ends by itself, the last row read to the end of its stream. Nothing here between setjmp and the jumps back
+// may need destroying.
 void ReadPng(png_structp png, PngDecoding& d) {
     if (setjmp(png_jmpbuf(png)) != 0) return;
-    png_set_read_fn(png, &d, PngReadUntilTheRowsAreDecoded);
-    // Every critical chunk it reads had its checksum checked before (KeepDecodedChunks): the
-    // decoder need not work them out a second time.
-    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_DEFAULT);
+    png_set_read_fn(png, &d, PngReadToTheStreamsEnd);
     png_read_info(png, d.Info);
     if (InflatedRowBytes(png, d.Info) >
         CompressedPixelBytes(d.Reader.Bytes, d.Reader.Size) * MaxDeflateRatio + MaxDeflateRatio)
@@ -287,6 +283,7 @@ void ReadPng(png_structp png, PngDecoding& d) {
         for (int y = 0; y < d.Surface->h; ++y)
             png_read_row(png, pixels + static_cast<size_t>(y) * static_cast<size_t>(d.Surface->pitch),
                          nullptr);
+    d.Ended = true;
 }
 
 // The surface's palette as the image library fills it: a grey ramp for grey pictures, the file's
@@ -310,17 +307,18 @@ void CopyPngPalette(png_structp png, png_infop info, SDL_Surface* surface) {
 
 } // namespace
 
-// A PNG decoded as the image library decodes one, but only as far as its last row, and a file
-// whose compressed rows could not hold its picture is refused before the picture is set aside.
+// A PNG decoded as the image library decodes one, as far as the end of its stream and no further,
+// and a file whose compressed rows could not hold its picture is refused before the picture is
+// set aside.
 SDL_Surface* platform::DecodePng(const Uint8* b, size_t size, PngDecodeWork* work) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFail, PngWarn);
     if (!png) return nullptr;
     PngDecoding d{{b, size, 0}, png_create_info_struct(png)};
     if (d.Info) ReadPng(png, d);
-    // The decoder is stopped by a jump once its last row is made, so a picture that loads comes
-    // back from ReadPng as an error would: it is whole when its rows are, however ReadPng ended.
+    // A picture is whole when its rows are, and the decoder either read on to the end of their
+    // stream without an error or was stopped in a stream that runs on.
     SDL_Surface* surface = d.Surface;
-    if (surface && !PngRowsDecoded(png, d)) {
+    if (surface && !(PngRowsDecoded(png, d) && (d.Ended || d.StoppedAfterRows))) {
         SDL_FreeSurface(surface);
         surface = nullptr;
     }

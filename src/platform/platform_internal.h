@@ -60,7 +60,8 @@ enum class PictureFormat { None, Png, Jpeg, Bmp };
 // What a picture file in memory is and the width and height its decoder will make of it; None for
 // any other file, for one whose header the decoder would refuse, and for a BMP that cannot hold
 // the rows its header claims. A PNG loses the chunks its decoder draws no pixel from first, so
-// neither this nor the decoder reads them; one whose pixels fail their checksum is None.
+// neither this nor the decoder reads them; one with a chunk before its pixels that runs past the
+// end of the file is None.
 PictureFormat PictureHeader(std::vector<Uint8>& bytes, long long& width, long long& height);
 // What decoding a PNG cost: the bytes of it the decoder read, and whether it set a surface aside
 // for the picture (kept or freed again).
