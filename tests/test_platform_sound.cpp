@@ -236,13 +236,51 @@ TEST_F(PlatformSound, BrokenSoundFilesAreRefusedOrSilent) {
     }
 }
 
+// A RIFF WAVE made of the chunks given, each padded to an even length as the format wants.
+std::string RiffWave(const std::vector<std::pair<std::string, std::string>>& chunks) {
+    auto u32 = [](uint32_t v) {
+        std::string b;
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        return b;
+    };
+    std::string body = "WAVE";
+    for (const auto& [id, payload] : chunks) {
+        body += id + u32(static_cast<uint32_t>(payload.size())) + payload;
+        if (payload.size() % 2) body.push_back('\0');
+    }
+    return "RIFF" + u32(static_cast<uint32_t>(body.size())) + body;
+}
+
+// The payload of an fmt chunk (the 16 bytes after its size).
+std::string FmtPayload(uint16_t channels, uint32_t rate, uint16_t bits, uint16_t format = 1) {
+    const std::string whole =
+        WavBytes({.Format = format, .Channels = channels, .Rate = rate, .Bits = bits, .Samples = {}});
+    return whole.substr(20, 16);
+}
+
+// A mono IMA ADPCM WAV of silent blocks of 256 bytes, 505 frames each, which SDL decodes to 16 bits.
+std::string ImaAdpcmSilence(uint32_t rate, size_t blocks) {
+    std::string fmt = FmtPayload(1, rate, 4, 0x11);
+    // The byte rate and the block's size, which a PCM header takes from the bits.
+    const auto byteRate = static_cast<uint32_t>(uint64_t{rate} * 256 / 505);
+    for (int i = 0; i < 4; ++i) fmt[8 + i] = static_cast<char>((byteRate >> (8 * i)) & 0xFF);
+    fmt[12] = '\0';
+    fmt[13] = '\1';
+    return RiffWave({{"fmt ", fmt}, {"data", std::string(256 * blocks, '\0')}});
+}
+
 // WAVs that SDL reads but the mixer cannot play give no handle; the shapes beside them load and play
 // as what they are, a looped one still playing after a wait longer than the short ones last and
 // than a stream that gives up goes on for. The long ones here are at low rates to stay small, but
 // for those at and past the stream's top rate (14 to 21 MB each: a stream fails by its rate, not its
-// size, and a file past it is refused held by the bytes its conversion takes).
+// size, and a file past it is refused held by the bytes its conversion takes) and those SDL widens
+// at and past the fastest rate of a recording (2 to 13 MB, just more than a file that fast may
+// convert held).
 TEST_F(PlatformSound, WavsTheMixerCannotPlayGetNoHandleAndTheirNeighboursPlay) {
     auto silence = [](size_t bytes) { return std::string(bytes, '\x80'); };
+    // One frame more than a mono file faster than the mixer converts in 64 MB, 16 bytes a frame.
+    const size_t pastBound = (size_t{64} << 20) / 16 + 1;
+    const size_t pastBoundBlocks = pastBound / 505 + 1;
     struct Case {
         const char* What;
         std::string Bytes;
@@ -304,6 +342,20 @@ TEST_F(PlatformSound, WavsTheMixerCannotPlayGetNoHandleAndTheirNeighboursPlay) {
          false},
         {"1.5 MHz for 2 s, held in 48 MB",
          WavBytes({.Rate = 1500000, .Bits = 8, .Samples = silence(1500000 * 2)}), true, false},
+        {"a-law at 384 kHz for 10.92 s, held as SDL widened it and converted in just over 64 MB",
+         WavBytes({.Format = 6, .Rate = 384000, .Bits = 8, .Samples = silence(pastBound)}), true, false},
+        {"the same a-law at 384001 Hz, faster than any recording",
+         WavBytes({.Format = 6, .Rate = 384001, .Bits = 8, .Samples = silence(pastBound)}), false, false},
+        {"mu-law at 384 kHz for 10.92 s",
+         WavBytes({.Format = 7, .Rate = 384000, .Bits = 8, .Samples = silence(pastBound)}), true, false},
+        {"the same mu-law at 384001 Hz",
+         WavBytes({.Format = 7, .Rate = 384001, .Bits = 8, .Samples = silence(pastBound)}), false, false},
+        {"IMA ADPCM at 384 kHz for 10.92 s", ImaAdpcmSilence(384000, pastBoundBlocks), true, false},
+        {"the same IMA ADPCM at 384001 Hz", ImaAdpcmSilence(384001, pastBoundBlocks), false, false},
+        {"24-bit at 384 kHz for 10.92 s, held as SDL widened it to 32 bits",
+         WavBytes({.Rate = 384000, .Bits = 24, .Samples = std::string(3 * pastBound, '\0')}), true, false},
+        {"the same 24-bit at 384001 Hz",
+         WavBytes({.Rate = 384001, .Bits = 24, .Samples = std::string(3 * pastBound, '\0')}), false, false},
         {"1.75 MHz for 10 s, which the stream carries only just, 280 MB to convert held",
          WavBytes({.Rate = 1750000, .Bits = 8, .Samples = silence(1750000 * 10 + 1)}), false, false},
         {"1.9 MHz for 10 s, faster than the stream gives a sample at, 304 MB to convert held",
@@ -344,28 +396,6 @@ TEST_F(PlatformSound, AStreamedWavCutInsideAFrameLoopsOverWhatIsLeft) {
     WriteFileBytes(path, whole.substr(0, 44 + 4 * 1000 + 2));
     EXPECT_EQ(PlaySoundMem(h, PlayLoop), 0);
     EXPECT_FALSE(EndsWithin(h, 300));
-}
-
-// A RIFF WAVE made of the chunks given, each padded to an even length as the format wants.
-std::string RiffWave(const std::vector<std::pair<std::string, std::string>>& chunks) {
-    auto u32 = [](uint32_t v) {
-        std::string b;
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-        return b;
-    };
-    std::string body = "WAVE";
-    for (const auto& [id, payload] : chunks) {
-        body += id + u32(static_cast<uint32_t>(payload.size())) + payload;
-        if (payload.size() % 2) body.push_back('\0');
-    }
-    return "RIFF" + u32(static_cast<uint32_t>(body.size())) + body;
-}
-
-// The payload of an fmt chunk (the 16 bytes after its size).
-std::string FmtPayload(uint16_t channels, uint32_t rate, uint16_t bits, uint16_t format = 1) {
-    const std::string whole =
-        WavBytes({.Format = format, .Channels = channels, .Rate = rate, .Bits = bits, .Samples = {}});
-    return whole.substr(20, 16);
 }
 
 // Long WAVs whose chunks can be read in more than one way: each reader of sound files takes a
@@ -443,9 +473,11 @@ TEST_F(PlatformSound, BackslashPathsFindTheFile) {
 }
 
 // The judgement of a WAV by its samples alone, for mixers the silent driver does not open: whether
-// its conversion fits held (all its samples at once) and whether the stream carries it. A real rate
-// holds and streams in any buffer SDL counts while it grows no more than a real sound does on that
-// mixer; a file slower than that, or faster than the stream carries, converts in 64 MB at most.
+// its conversion fits held (all its samples at once) and whether the stream carries it. A WAV at a
+// real rate, no faster than 384 kHz whatever the mixer's rate, holds and streams in any buffer SDL
+// counts while it grows no more than a real sound does on that mixer; a file slower than that, or
+// faster than any recording, converts in 64 MB at most. The widened encodings are judged as what
+// SDL decodes them to: a-law, mu-law and IMA ADPCM as 16-bit, 24-bit as 32-bit.
 TEST(PlatformSoundJudgement, HeldAndStreamedConversionsByTheMixersRate) {
     struct Case {
         const char* What;
@@ -457,16 +489,39 @@ TEST(PlatformSoundJudgement, HeldAndStreamedConversionsByTheMixersRate) {
         bool Held;    // fits when held
         bool Streams; // the stream carries it
     };
+    // The frames of a mono file faster than the mixer that convert in 64 MB, 16 bytes each.
+    const Sint64 bound = (Sint64{64} << 20) / 16;
     const Case cases[] = {
-        {"60 s at 32 times the mixer's rate, 85 MB", 44100, AUDIO_U8, 1, 1411200, Sint64{1411200} * 60, true,
-         true},
+        {"60 s at 32 times the mixer's rate, 85 MB: streams, 1.35 GB to convert held", 44100, AUDIO_U8, 1,
+         1411200, Sint64{1411200} * 60, false, true},
         {"60 s at 1 Hz over 32 times, 1.35 GB to convert held", 44100, AUDIO_U8, 1, 1411201,
          Sint64{1411201} * 60, false, false},
         {"40 s at 1.5 MHz", 44100, AUDIO_U8, 1, 1500000, Sint64{1500000} * 40, false, false},
         {"30 s at 2 MHz", 44100, AUDIO_U8, 1, 2000000, Sint64{2000000} * 30, false, false},
         {"60 s at 2097151 Hz", 44100, AUDIO_U8, 1, 2097151, Sint64{2097151} * 60, false, false},
-        {"4 MB at 1.5 MHz, held in 64 MB", 44100, AUDIO_U8, 1, 1500000, Sint64{4} << 20, true, false},
-        {"a byte more at 1.5 MHz", 44100, AUDIO_U8, 1, 1500000, (Sint64{4} << 20) + 1, false, false},
+        {"4 MB at 1.5 MHz, held in 64 MB", 44100, AUDIO_U8, 1, 1500000, bound, true, false},
+        {"a byte more at 1.5 MHz", 44100, AUDIO_U8, 1, 1500000, bound + 1, false, false},
+        {"4 MB at 32 times the mixer's rate, held in 64 MB", 44100, AUDIO_U8, 1, 1411200, bound, true, true},
+        {"a byte more at 32 times the mixer's rate", 44100, AUDIO_U8, 1, 1411200, bound + 1, false, true},
+        {"16-bit at 384 kHz, a frame past 64 MB: a real rate", 44100, AUDIO_S16SYS, 1, 384000,
+         2 * (bound + 1), true, true},
+        {"16-bit at 384001 Hz, a frame past 64 MB", 44100, AUDIO_S16SYS, 1, 384001, 2 * (bound + 1), false,
+         true},
+        {"16-bit at 384001 Hz, held in 64 MB", 44100, AUDIO_S16SYS, 1, 384001, 2 * bound, true, true},
+        {"32-bit at 384 kHz, a frame past 64 MB: a real rate", 44100, AUDIO_S32SYS, 1, 384000,
+         4 * (bound + 1), true, true},
+        {"32-bit at 384001 Hz, a frame past 64 MB", 44100, AUDIO_S32SYS, 1, 384001, 4 * (bound + 1), false,
+         true},
+        {"a-law or IMA ADPCM for 60 s at 1411200 Hz, as 16-bit: 1.35 GB to convert held", 44100, AUDIO_S16SYS,
+         1, 1411200, Sint64{1411200} * 2 * 60, false, true},
+        {"24-bit for 40 s at 705600 Hz, as 32-bit: 452 MB to convert held", 44100, AUDIO_S32SYS, 1, 705600,
+         Sint64{705600} * 4 * 40, false, true},
+        {"24-bit stereo for 30 s at 384 kHz, as 32-bit: 184 MB held", 44100, AUDIO_S32SYS, 2, 384000,
+         Sint64{384000} * 8 * 30, true, true},
+        {"24-bit stereo for 120 s at 192 kHz, as 32-bit: 369 MB held", 44100, AUDIO_S32SYS, 2, 192000,
+         Sint64{192000} * 8 * 120, true, true},
+        {"a-law for 300 s at 22050 Hz, as 16-bit: 212 MB held", 44100, AUDIO_S16SYS, 1, 22050,
+         22050 * 2 * 300, true, true},
         {"600 s at 4000 Hz, 460 MB held as it grows 192 times", 44100, AUDIO_U8, 1, 4000, 4000 * 600, true,
          true},
         {"60 s of 8 channels of float at 384 kHz, 737 MB", 44100, AUDIO_F32SYS, 8, 384000,
@@ -474,16 +529,23 @@ TEST(PlatformSoundJudgement, HeldAndStreamedConversionsByTheMixersRate) {
         {"90 s of 8 channels of float at 384 kHz, more than SDL counts held", 44100, AUDIO_F32SYS, 8, 384000,
          Sint64{384000} * 32 * 90, false, true},
         {"9 channels", 44100, AUDIO_U8, 9, 8000, 9 * 8000 * 12, false, false},
-        {"22050 Hz mixer: 60 s at 32 times its rate", 22050, AUDIO_U8, 1, 705600, 705600 * 60, true, true},
+        {"22050 Hz mixer: 60 s at 32 times its rate, 677 MB to convert held", 22050, AUDIO_U8, 1, 705600,
+         705600 * 60, false, true},
         {"22050 Hz mixer: 60 s at 1 Hz over 32 times", 22050, AUDIO_U8, 1, 705601, 705601 * 60, false, false},
         {"22050 Hz mixer: 600 s at 2000 Hz grows 192 times, within the bound it never goes below", 22050,
          AUDIO_U8, 1, 2000, 2000 * 600, true, true},
+        {"8000 Hz mixer: 24-bit stereo for 30 s at 384 kHz, too fast to stream, 184 MB held", 8000,
+         AUDIO_S32SYS, 2, 384000, Sint64{384000} * 8 * 30, true, false},
+        {"8000 Hz mixer: the same at 384001 Hz", 8000, AUDIO_S32SYS, 2, 384001, Sint64{384001} * 8 * 30,
+         false, false},
         {"192 kHz mixer: 60 s at 4000 Hz grows 768 times, as a real sound does there", 192000, AUDIO_U8, 1,
          4000, 4000 * 60, true, true},
         {"192 kHz mixer: 60 s at 1000 Hz grows 3072 times, 184 MB held, a piece in 12 MB", 192000, AUDIO_U8,
          1, 1000, 1000 * 60, false, true},
-        {"192 kHz mixer: 30 s at 2 MHz, 11 times its rate", 192000, AUDIO_U8, 1, 2000000,
-         Sint64{2000000} * 30, true, true},
+        {"192 kHz mixer: 30 s at 2 MHz, 11 times its rate: streams, 960 MB to convert held", 192000, AUDIO_U8,
+         1, 2000000, Sint64{2000000} * 30, false, true},
+        {"192 kHz mixer: 16-bit at 384001 Hz, a frame past 64 MB", 192000, AUDIO_S16SYS, 1, 384001,
+         2 * (bound + 1), false, true},
     };
     for (const Case& c : cases) {
         const platform::MixerOutput mixer{.Rate = c.MixerRate, .Format = AUDIO_S16SYS, .Channels = 2};

@@ -61,8 +61,8 @@ constexpr Sint64 ResamplerReachFrames = 512;
 // reads in a row that bring none as the end of the music. Two gatherings fit in ten reads up to 40
 // times the mixer's rate (1.76 MHz at 44100 Hz); at 43 times (1.9 MHz) the music ended after a
 // tenth of a second, its play answered as begun. Up to 32 times they take eight reads at most,
-// whatever rate the device gives the mixer. A faster WAV is held, where it converts in 64 MB at
-// most, as no real sound is that fast (ConversionFits).
+// whatever rate the device gives the mixer. A faster WAV is held, and judged as a held sound
+// (ConversionFits).
 constexpr Sint64 MaxStreamRateRatio = 32;
 
 struct SoundEntry {
@@ -403,21 +403,26 @@ double Seconds(const SoundEntry& e) {
 
 // SDL converts a WAV's samples for its play in a buffer of len * len_mult bytes that it counts in an
 // int, and past that it writes outside the buffer (a 12 KB 24-bit WAV at 1 Hz, held because SDL
-// widens its samples, crashed its first play). The buffer is bounded besides, to 64 MB, for a WAV at
-// a rate no real sound has. Real sounds grow little on the way to the mixer (8-bit mono at 8000 Hz
+// widens its samples, crashed its first play). The buffer is bounded besides, to 64 MB, for a WAV
+// unlike any real recording. Real sounds grow little on the way to the mixer (8-bit mono at 8000 Hz
 // 96 times at 44100 Hz, at 4000 Hz 192; 768 on a 192 kHz mixer, 3 MB for a stream piece) and are no
-// faster than the stream carries (MaxStreamRateRatio: 705.6 kHz even on a 22050 Hz mixer, where real
-// files reach 384 kHz): a WAV that grows at most 256 times (on a mixer at 44100 Hz or slower, and as
-// many times more as a faster mixer grows real sounds) at no more than that rate converts in any
-// buffer SDL counts. A file at a few hertz grows hundreds of thousands of times, so that 9 KB held
-// would take a gigabyte, and a 40 KB stream at 1 Hz took 1.8 GB as it looped. A file faster than the
-// stream carries grows only 16 times in 8-bit mono, but it is held, and its samples are tens of times
-// what it plays as: 60 s at 1.4 MHz (85 MB) converted in a 1.35 GB buffer, and the game peaked at
-// 820 MB for the 10 MB the song plays as. Held, such a file converts in 64 MB at most (2.8 s of 8-bit
-// mono at 1.5 MHz), and a long one gets no handle.
+// faster than FastestRealWavRate: a WAV that grows at most 256 times (on a mixer at 44100 Hz or
+// slower, and as many times more as a faster mixer grows real sounds) at no more than that rate
+// converts in any buffer SDL counts. A file at a few hertz grows hundreds of thousands of times, so
+// that 9 KB held would take a gigabyte, and a 40 KB stream at 1 Hz took 1.8 GB as it looped. A file
+// faster than any recording grows little, but held (short, too fast to stream, or widened by SDL) it
+// converts whole, and its samples are many times what it plays as: 60 s of a-law at 1.4 MHz, which
+// SDL widens to 16 bits, converted in a 1.35 GB buffer, and the game peaked near 900 MB for the 10 MB
+// the song plays as. Held, such a file converts in 64 MB at most, 4194304 frames in mono or stereo on
+// a stereo mixer whatever its format (10.92 s at 384001 Hz, 2.796 s at 1.5 MHz); a longer one gets
+// no handle.
 constexpr Sint64 MaxConversionGrowth = 256;
 constexpr Sint64 MaxConversionBytes = Sint64{64} << 20;
 constexpr Sint64 GrowthMixerRate = 44100;
+// No recording is faster than 384 kHz (eight times 48 kHz), the top rate recorders and studio
+// converters record at. It is a fact about files, so it holds whatever rate the device gives the
+// mixer.
+constexpr int FastestRealWavRate = 384000;
 
 // The bytes of a streamed WAV's samples the stream converts at once: a read of them (a piece, or the
 // whole file when shorter), or what it gathers before it converts anything when that is more.
@@ -438,7 +443,7 @@ bool platform::ConversionFits(const SDL_AudioSpec& spec, Sint64 bytesAtOnce, con
     const Sint64 buffer = bytesAtOnce * cvt.len_mult;
     const Sint64 growth =
         MaxConversionGrowth * std::max<Sint64>(mixer.Rate, GrowthMixerRate) / GrowthMixerRate;
-    const bool realRate = cvt.len_mult <= growth && spec.freq <= MaxStreamRateRatio * mixer.Rate;
+    const bool realRate = cvt.len_mult <= growth && spec.freq <= FastestRealWavRate;
     return realRate || buffer <= MaxConversionBytes;
 }
 
