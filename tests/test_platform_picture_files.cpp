@@ -22,7 +22,6 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -494,23 +493,49 @@ enum class AfterRows {
 };
 
 // The PNG again, its compressed rows followed by `extra` bytes that no row takes.
-std::string WithStreamAfterRows(const std::string& png, size_t extra, AfterRows after) {
-    std::vector<PngChunk> chunks = PngChunks(png);
-    std::string compressed, rows;
+// A PNG's compressed stream, all its IDATs together.
+std::string StreamOf(const std::vector<PngChunk>& chunks) {
+    std::string stream;
     for (const PngChunk& c : chunks)
-        if (c.Type == "IDAT") compressed += c.Data;
+        if (c.Type == "IDAT") stream += c.Data;
+    return stream;
+}
+
+std::string Inflated(const std::string& deflated) {
+    std::string inflated;
     z_stream z{};
     inflateInit(&z);
-    z.next_in = reinterpret_cast<Bytef*>(compressed.data());
-    z.avail_in = static_cast<uInt>(compressed.size());
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
+    z.avail_in = static_cast<uInt>(deflated.size());
     for (int status = Z_OK; status == Z_OK;) {
         std::array<Bytef, 1 << 16> out{};
         z.next_out = out.data();
         z.avail_out = out.size();
         status = inflate(&z, Z_NO_FLUSH);
-        rows.append(reinterpret_cast<const char*>(out.data()), out.size() - z.avail_out);
+        inflated.append(reinterpret_cast<const char*>(out.data()), out.size() - z.avail_out);
     }
     inflateEnd(&z);
+    return inflated;
+}
+
+// Where the rows' own bits end in a stream: inflated only as far as the rows, it has read this much.
+size_t RowsEndIn(const std::string& deflated, size_t rowBytes) {
+    z_stream z{};
+    inflateInit(&z);
+    std::string out(rowBytes, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
+    z.avail_in = static_cast<uInt>(deflated.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    inflate(&z, Z_NO_FLUSH);
+    const size_t end = z.total_in;
+    inflateEnd(&z);
+    return end;
+}
+
+std::string WithStreamAfterRows(const std::string& png, size_t extra, AfterRows after) {
+    std::vector<PngChunk> chunks = PngChunks(png);
+    const std::string rows = Inflated(StreamOf(chunks));
     std::string stream = rows;
     for (size_t i = 0; i < extra; ++i)
         stream += static_cast<char>(after == AfterRows::Noise ? NoiseSample(i, -1) : 0);
@@ -519,17 +544,7 @@ std::string WithStreamAfterRows(const std::string& png, size_t extra, AfterRows 
     compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(stream.data()),
               stream.size(), 9);
     deflated.resize(size);
-    // Where the rows' own bits end: inflated only as far as the rows, the stream has read this much.
-    z = z_stream{};
-    inflateInit(&z);
-    std::string out(rows.size(), '\0');
-    z.next_in = reinterpret_cast<Bytef*>(deflated.data());
-    z.avail_in = static_cast<uInt>(deflated.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = static_cast<uInt>(out.size());
-    inflate(&z, Z_NO_FLUSH);
-    const size_t rowsEnd = std::min<size_t>(z.total_in + 8, deflated.size());
-    inflateEnd(&z);
+    const size_t rowsEnd = std::min<size_t>(RowsEndIn(deflated, rows.size()) + 8, deflated.size());
     const bool apart = after == AfterRows::WrongChunk;
     std::vector<PngChunk> result;
     for (const PngChunk& c : chunks) {
@@ -641,9 +656,7 @@ TEST(PictureFiles, PngsLoadWhateverFollowsTheirStream) {
         ASSERT_EQ(chunks.back().Type, "IEND") << base.What;
         const std::vector<PngChunk> ended(chunks.begin(), chunks.end() - 1);
         const std::string pixels = PngOf(ended); // every chunk up to the end chunk
-        std::string stream;
-        for (const PngChunk& c : chunks)
-            if (c.Type == "IDAT") stream += c.Data;
+        const std::string stream = StreamOf(chunks);
         auto withAfter = [&](std::vector<PngChunk> after) {
             std::vector<PngChunk> all = ended;
             all.insert(all.end(), after.begin(), after.end());
@@ -877,7 +890,9 @@ TEST(PictureFiles, PicturesAtTheEdgeOfEveryBound) {
     const std::string small = EncodePng({});
     for (const auto& [bytes, loads] : {std::pair{1LL << 28, true}, std::pair{(1LL << 28) + 1, false}}) {
         const std::string path = Write("large.png", small);
-        ASSERT_EQ(truncate(path.c_str(), bytes), 0);
+        std::error_code error;
+        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(bytes), error);
+        ASSERT_FALSE(error) << bytes << " bytes";
         SDL_Surface* s = GameDecode(path);
         EXPECT_EQ(s != nullptr, loads) << bytes << " bytes";
         SDL_FreeSurface(s);

@@ -143,7 +143,7 @@ constexpr long long MaxDeflateRatio = 1032;
 long long CompressedPixelBytes(const Uint8* b, size_t size) {
     long long bytes = 0;
     for (size_t at = 8; at + 12 <= size;) {
-        const size_t length = std::min<size_t>(BigEndian(b, at, 4), size - at - 12);
+        const size_t length = BigEndian(b, at, 4);
         if (SDL_memcmp(b + at + 4, "IDAT", 4) == 0) bytes += static_cast<long long>(length);
         at += 12 + length;
     }
@@ -180,8 +180,9 @@ struct PngDecoding {
     png_infop Info = nullptr;
     bool ReadingRows = false;
     size_t ReadAfterRows = 0;
-    bool StoppedAfterRows = false;  // by PngReadToTheStreamsEnd, past the end a real stream has
-    bool Ended = false;             // the decoder came to the end of the stream by itself
+    // Every row made, and the decoder either read on to the end of their stream or was stopped
+    // past the end a real stream has (PngReadToTheStreamsEnd).
+    bool Whole = false;
     SDL_Surface* Surface = nullptr; // set aside for the picture, and kept even when it is freed
 };
 
@@ -197,8 +198,10 @@ bool PngRowsDecoded(png_structp png, const PngDecoding& d) {
 void PngReadToTheStreamsEnd(png_structp png, png_bytep out, png_size_t count) {
     auto& d = *static_cast<PngDecoding*>(png_get_io_ptr(png));
     if (PngRowsDecoded(png, d)) {
-        d.StoppedAfterRows = count > PngReadAfterRows - d.ReadAfterRows;
-        if (d.StoppedAfterRows) png_error(png, "the stream runs on past its rows");
+        if (count > PngReadAfterRows - d.ReadAfterRows) {
+            d.Whole = true;
+            png_error(png, "the stream runs on past its rows");
+        }
         d.ReadAfterRows += count;
     }
     ReadFromMemory(png, d.Reader, out, count);
@@ -230,8 +233,8 @@ PngSeeThrough SeeThroughOf(png_structp png, png_infop info, int colourType, int&
 // rows packed a pixel a byte, grey widened, a lone transparent colour made the surface's colour
 // key and other transparency an alpha channel, in the same surface formats. It returns when the
 // decoder jumps back, on an error or when it is stopped after the rows, or when the decoding
-// ends by itself, the last row read to the end of its stream. Nothing here between setjmp and the jumps back
-// may need destroying.
+// ends by itself, the last row read to the end of its stream. Nothing here between setjmp and the
+// jumps back may need destroying.
 void ReadPng(png_structp png, PngDecoding& d) {
     if (setjmp(png_jmpbuf(png)) != 0) return;
     png_set_read_fn(png, &d, PngReadToTheStreamsEnd);
@@ -283,7 +286,7 @@ void ReadPng(png_structp png, PngDecoding& d) {
         for (int y = 0; y < d.Surface->h; ++y)
             png_read_row(png, pixels + static_cast<size_t>(y) * static_cast<size_t>(d.Surface->pitch),
                          nullptr);
-    d.Ended = true;
+    d.Whole = true;
 }
 
 // The surface's palette as the image library fills it: a grey ramp for grey pictures, the file's
@@ -315,10 +318,8 @@ SDL_Surface* platform::DecodePng(const Uint8* b, size_t size, PngDecodeWork* wor
     if (!png) return nullptr;
     PngDecoding d{{b, size, 0}, png_create_info_struct(png)};
     if (d.Info) ReadPng(png, d);
-    // A picture is whole when its rows are, and the decoder either read on to the end of their
-    // stream without an error or was stopped in a stream that runs on.
     SDL_Surface* surface = d.Surface;
-    if (surface && !(PngRowsDecoded(png, d) && (d.Ended || d.StoppedAfterRows))) {
+    if (surface && !d.Whole) {
         SDL_FreeSurface(surface);
         surface = nullptr;
     }
