@@ -885,6 +885,25 @@ TEST(PictureFiles, PicturesAtTheEdgeOfEveryBound) {
         EXPECT_EQ(work.SetAside, setAside) << what;
         ExpectSameDecoding(Write("ratio.png", PngOf(chunks)), IMG_LoadPNG_RW, what.c_str());
     }
+    // After the rows the decoder reads at most what the end of a real stream takes: one read of 8 KB
+    // and two chunk headers (8216 bytes). Here the whole stream lies in the first read of its IDAT
+    // (8192 bytes), followed in the chunk by bytes no row takes, so that to the chunk's checksum the
+    // decoder reads the rest of the chunk and the checksum. Made to fail that checksum, a chunk of
+    // 16404 bytes refuses the file, as it does in the image library; a byte longer, the checksum
+    // lies past what the decoder reads, and the picture, whole, loads.
+    const std::vector<PngChunk> plain = PngChunks(EncodePng({.Width = 64, .Height = 64}));
+    ASSERT_EQ(plain.size(), 3u);
+    ASSERT_LT(plain[1].Data.size(), 8192u);
+    for (const auto& [chunkBytes, loads] :
+         {std::pair{size_t{16404}, false}, std::pair{size_t{16405}, true}}) {
+        const std::string padded = plain[1].Data + std::string(chunkBytes - plain[1].Data.size(), '\0');
+        const std::string what = "an IDAT of " + std::to_string(chunkBytes) + " bytes";
+        const std::string path = Write("padded.png", PngOf({plain[0], {"IDAT", padded, true}, plain[2]}));
+        SDL_Surface* s = GameDecode(path);
+        EXPECT_EQ(s != nullptr, loads) << what;
+        SDL_FreeSurface(s);
+        if (!loads) ExpectSameDecoding(path, IMG_LoadPNG_RW, what.c_str());
+    }
     // A file of 256 MB, a small picture and then nothing the decoder reads, loads; a byte more is
     // refused before anything is read.
     const std::string small = EncodePng({});
